@@ -1,0 +1,24 @@
+#include "engine/io/PrefStore.h"
+
+#include "engine/io/MemoryPrefStore.h"
+
+namespace engine::io {
+
+namespace {
+std::unique_ptr<PrefStore>& CurrentSlot() {
+    static std::unique_ptr<PrefStore> store;
+    return store;
+}
+}  // namespace
+
+PrefStore& PrefStore::Current() {
+    std::unique_ptr<PrefStore>& store = CurrentSlot();
+    if (!store) store = std::make_unique<MemoryPrefStore>();
+    return *store;
+}
+
+void PrefStore::SetCurrent(std::unique_ptr<PrefStore> store) {
+    CurrentSlot() = store ? std::move(store) : std::make_unique<MemoryPrefStore>();
+}
+
+}  // namespace engine::io
