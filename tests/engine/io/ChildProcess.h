@@ -60,6 +60,7 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     // Reads the bytes that arrive within the time, stopping early once at least `enough` arrived.
+    // Returns how many were read.
     std::size_t Read(std::chrono::microseconds time, std::size_t enough = SIZE_MAX) {
         auto deadline = std::chrono::steady_clock::now() + time;
         std::size_t count = 0;
