@@ -121,8 +121,7 @@ int SqlitePrefStore::ReadSchemaVersion() {
 void SqlitePrefStore::CheckIntegrity() {
     Statement check = Prepare("PRAGMA quick_check(1)");
     if (sqlite3_step(check.get()) != SQLITE_ROW) Fail("checked");
-    std::string_view result = ColumnText(check.get(), 0);
-    if (result != "ok") Refuse("is damaged (" + std::string(result) + ")");
+    if (ColumnText(check.get(), 0) != "ok") Refuse("is damaged");
 }
 
 void SqlitePrefStore::Exec(const char* sql, const char* action) {
