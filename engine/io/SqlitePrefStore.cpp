@@ -17,12 +17,13 @@ namespace {
 // hears at once that the store is taken.
 constexpr int BusyTimeoutMs = 250;
 
-constexpr const char* CreateSchemaSql =
-    "BEGIN IMMEDIATE;"
-    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value ANY NOT NULL)"
-    " STRICT, WITHOUT ROWID;"
-    "PRAGMA user_version = 1;"
-    "COMMIT;";
+std::string CreateSchemaSql(int version) {
+    return "BEGIN IMMEDIATE;"
+           "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value ANY NOT NULL)"
+           " STRICT, WITHOUT ROWID;"
+           "PRAGMA user_version = " +
+           std::to_string(version) + ";COMMIT;";
+}
 
 std::string_view ColumnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
@@ -94,12 +95,12 @@ void SqlitePrefStore::Open() {
     int version = ReadSchemaVersion();
     if (version > SchemaVersion)
         Refuse("has schema version " + std::to_string(version) + ", newer than this game reads (" +
-                 std::to_string(SchemaVersion) + ")");
+               std::to_string(SchemaVersion) + ")");
     if (version == SchemaVersion) CheckIntegrity();
 
-    Exec("PRAGMA journal_mode = WAL", "switched to write-ahead logging");
+    UseWriteAheadLog();
     Exec("PRAGMA synchronous = NORMAL", "set up");
-    if (version == 0) Exec(CreateSchemaSql, "set up");
+    if (version == 0) Exec(CreateSchemaSql(SchemaVersion).c_str(), "set up");
 
     select_ = Prepare("SELECT type, value FROM prefs WHERE key = ?1");
     replace_ = Prepare("REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)");
@@ -122,6 +123,12 @@ void SqlitePrefStore::CheckIntegrity() {
     Statement check = Prepare("PRAGMA quick_check(1)");
     if (sqlite3_step(check.get()) != SQLITE_ROW) Fail("checked");
     if (ColumnText(check.get(), 0) != "ok") Refuse("is damaged");
+}
+
+void SqlitePrefStore::UseWriteAheadLog() {
+    Statement mode = Prepare("PRAGMA journal_mode = WAL");
+    if (sqlite3_step(mode.get()) != SQLITE_ROW) Fail("switched to write-ahead logging");
+    if (ColumnText(mode.get(), 0) != "wal") Refuse("cannot be switched to write-ahead logging");
 }
 
 void SqlitePrefStore::Exec(const char* sql, const char* action) {

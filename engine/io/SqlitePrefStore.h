@@ -53,6 +53,7 @@ private:
     void Open();
     int ReadSchemaVersion();
     void CheckIntegrity();
+    void UseWriteAheadLog();
     void Exec(const char* sql, const char* action);
     Statement Prepare(const char* sql);
     // Calls read(type, row) on the key's row and returns its result; returns missing without a row.
