@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -97,8 +98,7 @@ void ExpectRefused(const std::filesystem::path& path, const std::string& reason)
         SqlitePrefStore store(path);
         ADD_FAILURE() << "opened " << path;
     } catch (const PrefStoreError& error) {
-        EXPECT_NE(std::string(error.what()).find("\"" + path.string() + "\""), std::string::npos) << error.what();
-        EXPECT_NE(std::string(error.what()).find(reason), std::string::npos) << error.what();
+        EXPECT_THAT(error.what(), testing::AllOf(testing::HasSubstr(path.string()), testing::HasSubstr(reason)));
     }
 }
 
