@@ -63,6 +63,7 @@ private:
     void Write(std::string_view key, ValueType type, Bind bindValue);
     // Throws PrefStoreError for the connection's last error; action completes "cannot be ...".
     [[noreturn]] void Fail(const std::string& action) const;
+    // Throws PrefStoreError naming the file, followed by the reason ("is damaged").
     [[noreturn]] void Refuse(const std::string& reason) const;
 
     std::filesystem::path path_;
