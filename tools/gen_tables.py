@@ -53,17 +53,27 @@ GOOD_MOOD_LESSON_LEVEL = 11001
 COIN_SHARE = (0.6, 0.7, 0.8)
 DISH_SHARE = (0.6, 0.7, 0.8)
 MOOD_SHARE = (0.4, 0.5, 0.6)
-TIMED_PACE = (9, 8, 7)       # seconds per dish a timed target assumes, by star
+TIMED_PACE = (9, 8, 7)       # seconds per dish a timed target assumes, by star ...
+TIMED_PACE_GAIN = 0.25       # ... and how much faster by a restaurant's last level
 TIMED_PRICE_SHARE = 0.9
 LEVEL_UPGRADE = (1.0, 1.25, 1.5)  # an item's price or worth at item levels 1 to 3
 
 DAILY_DIAMONDS = (5, 10, 15, 20, 25, 30, 50)
 
-# One entry per slot: (column name, what it is, value kind, values at item levels 1 to 3).
-# A slot's own column holds its worth in coins, its time in seconds or its count.
-# Dishes: (name, item slots that make up its price, further slots it needs on the board).
-# "intro": level number -> dishes it introduces; the unlock table follows from it.
-# "extra_columns": value columns after the slots that boards read at fixed positions.
+# The plan of each restaurant.
+# "slots": one per item slot, (column name, what it is, value kind, values at item levels 1 to
+#   3, or a worth at level 1 that LEVEL_UPGRADE raises). A slot's own value column holds its
+#   worth in coins, its time in seconds or its count; griddles and drink machines read their
+#   time from their own slot's column.
+# "extra_columns": value columns after the slots, for the boards that read fixed columns;
+#   "reserved" columns only pad the row up to those.
+# "dishes": by dish id, (name, item slots whose worth makes up its price, as the kitchen prices
+#   it; further slots it needs: its stations and buttons). A dish is available once all of
+#   them are unlocked.
+# "intro": level number -> dishes it introduces; the unlock table follows from it, and such a
+#   level's first star plays a fixed plan that shows the new dishes off.
+# "timed": level number -> seconds; every other level counts customers.
+# "side_goals": level number -> side goal of all three stars.
 RESTAURANTS = {
     1: {
         "levels": 20,
@@ -101,7 +111,7 @@ RESTAURANTS = {
         "fixed_plans": {(1, 1): [[1, 5], [0], [1], [5]]},
         "combo": (5, 8, 12),
         "diamonds": 2,
-        "upgrade_cost": ((80, 200), (120, 300)),  # (ingredient, station) to levels 2 and 3
+        "upgrade_cost": ((100, 250), (150, 350)),  # (ingredient, station) to levels 2 and 3
     },
     2: {
         "levels": 20,
@@ -139,7 +149,7 @@ RESTAURANTS = {
         "fixed_plans": {},
         "combo": (8, 12, 16),
         "diamonds": 3,
-        "upgrade_cost": ((160, 400), (240, 600)),
+        "upgrade_cost": ((200, 500), (300, 700)),
     },
     3: {
         "levels": 40,
@@ -187,7 +197,7 @@ RESTAURANTS = {
         "fixed_plans": {},
         "combo": (10, 15, 20),
         "diamonds": 4,
-        "upgrade_cost": ((240, 600), (360, 900)),
+        "upgrade_cost": ((300, 750), (450, 1050)),
     },
     4: {
         "levels": 40,
@@ -240,7 +250,7 @@ RESTAURANTS = {
         "fixed_plans": {},
         "combo": (12, 18, 25),
         "diamonds": 5,
-        "upgrade_cost": ((320, 800), (480, 1200)),
+        "upgrade_cost": ((400, 1000), (600, 1400)),
     },
 }
 
@@ -269,16 +279,19 @@ ACHIEVEMENTS = [
     (15, "Magic dessert used", (1, 5, 20), (5, 10, 20), "Usemagiccake0times"),
 ]
 
-# (type, designer label, targets of difficulties 0 to 2, diamonds, description key, name key)
+# (type, designer labels of description and name, targets of difficulties 0 to 2, diamonds,
+#  description key, name key)
 DAILY_TASKS = [
-    (1, "Win levels", (2, 4, 6), 10, "Completethelevel", "Pass_immediately"),
-    (2, "Spend coins on upgrades", (100, 300, 600), 10, "Costgoldcoinstoupgradeitems",
-     "Spend_a_little_money"),
-    (3, "Happy guests", (5, 10, 20), 10, "likes", "Praise_constantly"),
-    (4, "Earn coins", (200, 500, 1000), 10, "Getgoldcoins", "Full_pocket"),
-    (5, "Use boosters", (1, 3, 5), 10, "Useitems", "As_divine_help"),
-    (6, "Serve dishes", (20, 50, 100), 10, "Providedishes", "Hearty_dishes"),
-    (7, "Watch videos", (1, 2, 3), 10, "Watchvideos", "Gain_a_lot"),
+    (1, ("Win levels", "Straight through"), (2, 4, 6), 10, "Completethelevel",
+     "Pass_immediately"),
+    (2, ("Spend coins on upgrades", "A little spending"), (100, 300, 600), 10,
+     "Costgoldcoinstoupgradeitems", "Spend_a_little_money"),
+    (3, ("Happy guests", "Endless praise"), (5, 10, 20), 10, "likes", "Praise_constantly"),
+    (4, ("Earn coins", "Full pocket"), (200, 500, 1000), 10, "Getgoldcoins", "Full_pocket"),
+    (5, ("Use boosters", "Divine help"), (1, 3, 5), 10, "Useitems", "As_divine_help"),
+    (6, ("Serve dishes", "Hearty dishes"), (20, 50, 100), 10, "Providedishes",
+     "Hearty_dishes"),
+    (7, ("Watch videos", "Big haul"), (1, 2, 3), 10, "Watchvideos", "Gain_a_lot"),
 ]
 
 # English and Simplified-Chinese texts of every key the tables name; {0} is the target.
@@ -287,10 +300,11 @@ TEXTS = {
     "Gain4combos0times": ("Get a 4-serve combo {0} times", "达成4连击{0}次"),
     "Get5combos0times": ("Get a 5-serve combo {0} times", "达成5连击{0}次"),
     "Serving0guests": ("Serve {0} guests", "接待{0}位客人"),
-    "Play0days": ("Play on {0} days", "累计游戏{0}天"),
+    "Play0days": ("Claim the daily bonus on {0} days", "领取{0}天每日奖励"),
     "likes": ("Get {0} likes from happy guests", "获得{0}个好评"),
     "Give0dishes": ("Serve {0} dishes", "送出{0}份菜品"),
-    "UseSuperKitchenware0times": ("Use the Super Cooker {0} times", "使用超级厨具{0}次"),
+    "UseSuperKitchenware0times": ("Use the Super Cooker {0} times",
+                                  "使用超级厨具{0}次"),
     "Usedoubleincome0times": ("Use Double Income {0} times", "使用双倍收入{0}次"),
     "UseInstantCooking0times": ("Use Quick Cook {0} times", "使用快速烹饪{0}次"),
     "Usemoreguests0times": ("Use More Guests {0} times", "使用更多客人{0}次"),
@@ -326,10 +340,6 @@ def level_id(hall, number, star):
     return hall * 10000 + number * 100 + star
 
 
-def level_key(lid):
-    return lid // 100
-
-
 def progress(plan, number):
     """0 at a restaurant's first level, 1 at its last."""
     return (number - 1) / (plan["levels"] - 1)
@@ -360,7 +370,7 @@ def introduced_at(plan, number):
 
 
 def dish_needs(plan, dish):
-    name, makeup, stations = plan["dishes"][dish]
+    _, makeup, stations = plan["dishes"][dish]
     return sorted(set(makeup) | set(stations))
 
 
@@ -449,13 +459,14 @@ def plan_targets(plan, number, levels):
     """Main-goal targets of a level's three stars, rising by star."""
     goal = main_goal_of(plan, number)
     prices = dish_prices(plan)
+    speed_up = 1 - TIMED_PACE_GAIN * progress(plan, number)
     targets = []
-    for star, (timed, customers, counts, orders) in zip(STARS, levels):
+    for star, (timed, customers, counts, _) in zip(STARS, levels):
         share = star - 1
         units = sum(counts)
         coins = sum(count * price for count, price in zip(counts, prices))
         if timed:
-            dishes = max(1, timed // TIMED_PACE[share])
+            dishes = max(1, math.floor(timed / (TIMED_PACE[share] * speed_up)))
             if goal == DISHES:
                 target = dishes
             else:
@@ -613,8 +624,8 @@ def build_assets():
                            [[kind, *targets, reward]
                             for kind, _, targets, reward, _, _ in DAILY_TASKS]),
         "DailyTaskContent": table(["id", "description", "descriptionKey", "name", "nameKey"],
-                                  [[kind, label, key, label, name_key]
-                                   for kind, label, _, _, key, name_key in DAILY_TASKS]),
+                                  [[kind, labels[0], key, labels[1], name_key]
+                                   for kind, labels, _, _, key, name_key in DAILY_TASKS]),
     }
     return {
         "levelOrderConfig": order_asset,
