@@ -1,0 +1,87 @@
+#include "data/security/EncryptedPrefs.h"
+
+#include "data/security/AESKey.h"
+#include "data/security/AESUtil.h"
+#include "data/security/MD5Util.h"
+#include "engine/core/Culture.h"
+#include "engine/io/PrefStore.h"
+
+namespace ZOdirid::Security {
+
+namespace {
+
+using engine::Culture;
+using engine::io::PrefStore;
+
+// Single and double precision keep 7 and 15 significant digits.
+constexpr int kFloatDigits = 7;
+constexpr int kDoubleDigits = 15;
+
+std::string_view TrimSpace(std::string_view text) {
+    constexpr std::string_view kSpace = " \t\n\v\f\r";
+    const std::size_t first = text.find_first_not_of(kSpace);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+}
+
+std::optional<bool> ParseBool(std::string_view text) {
+    text = TrimSpace(text);
+    if (MD5Util::EqualIgnoreCase(text, "True")) return true;
+    if (MD5Util::EqualIgnoreCase(text, "False")) return false;
+    return std::nullopt;
+}
+
+template <typename T, typename Parse>
+T ReadParsed(const std::optional<std::string>& text, T opt, Parse parse) {
+    if (!text) return opt;
+    return parse(*text).value_or(opt);
+}
+
+}  // namespace
+
+void EncryptedPrefs::SetString(std::string_view key, std::string_view value) {
+    const std::string name = MD5Util::GetMD5(key);
+    PrefStore::Current().SetString(name, AESUtil::Encrypt(value, AESKey::DefaultKey(), AESKey::DefaultIV()));
+}
+
+std::optional<std::string> EncryptedPrefs::ReadText(std::string_view key) {
+    const std::string stored = PrefStore::Current().GetString(MD5Util::GetMD5(key), "");
+    if (stored.empty()) return std::nullopt;
+    return AESUtil::Decrypt(stored, AESKey::DefaultKey(), AESKey::DefaultIV());
+}
+
+std::string EncryptedPrefs::GetString(std::string_view key, std::string_view opt) {
+    return ReadText(key).value_or(std::string(opt));
+}
+
+void EncryptedPrefs::SetInt(std::string_view key, std::int32_t value) {
+    SetString(key, Culture::Current().FormatInteger(value));
+}
+void EncryptedPrefs::SetLong(std::string_view key, std::int64_t value) {
+    SetString(key, Culture::Current().FormatInteger(value));
+}
+void EncryptedPrefs::SetFloat(std::string_view key, float value) {
+    SetString(key, Culture::Invariant().FormatFloat(value, kFloatDigits));
+}
+void EncryptedPrefs::SetDouble(std::string_view key, double value) {
+    SetString(key, Culture::Invariant().FormatFloat(value, kDoubleDigits));
+}
+void EncryptedPrefs::SetBool(std::string_view key, bool value) { SetString(key, value ? "True" : "False"); }
+
+std::int32_t EncryptedPrefs::GetInt(std::string_view key, std::int32_t opt) {
+    return ReadParsed(ReadText(key), opt, [](std::string_view t) { return Culture::Current().ParseInt32(t); });
+}
+std::int64_t EncryptedPrefs::GetLong(std::string_view key, std::int64_t opt) {
+    return ReadParsed(ReadText(key), opt, [](std::string_view t) { return Culture::Current().ParseInt64(t); });
+}
+float EncryptedPrefs::GetFloat(std::string_view key, float opt) {
+    return ReadParsed(ReadText(key), opt, [](std::string_view t) { return Culture::Invariant().ParseFloat(t); });
+}
+double EncryptedPrefs::GetDouble(std::string_view key, double opt) {
+    return ReadParsed(ReadText(key), opt, [](std::string_view t) { return Culture::Invariant().ParseDouble(t); });
+}
+bool EncryptedPrefs::GetBool(std::string_view key, bool opt) { return ReadParsed(ReadText(key), opt, ParseBool); }
+
+bool EncryptedPrefs::hasKey(std::string_view key) { return PrefStore::Current().HasKey(MD5Util::GetMD5(key)); }
+
+}  // namespace ZOdirid::Security
