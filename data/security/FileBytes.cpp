@@ -62,7 +62,10 @@ std::string FileBytes::ReadText(const std::filesystem::path& path) {
 }
 
 void FileBytes::Write(const std::filesystem::path& path, std::string_view bytes) {
-    std::string temporary = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string hidden = path.filename().string();
+    hidden.insert(0, 1, '.');
+    hidden.append(".XXXXXX");
+    std::string temporary = (path.parent_path() / hidden).string();
     Descriptor file(::mkstemp(temporary.data()));
     if (file.Get() < 0) Fail("cannot create a temporary file beside", path, errno);
     try {

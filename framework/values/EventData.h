@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "framework/values/ValueChangeEvent.h"
+#include "engine/core/MulticastDelegate.h"
 
 namespace Util::Core::Data {
 
@@ -11,14 +11,16 @@ namespace Util::Core::Data {
 template <typename T>
 class EventData {
 public:
-    ValueChangeEvent<T> OnValueChange;
+    // Called with (old value, new value); users add and remove their own listeners.
+    engine::MulticastDelegate<void(T, T)> OnValueChange;
 
     const T& Value() const { return value_; }
 
-    // Listeners receive the value assigned here, even if one of them assigns again.
+    // Listeners receive the value assigned here, even if one of them assigns again. An exception from a
+    // listener leaves the value stored and stops the listeners after it.
     void SetValue(T value) {
         T old = std::exchange(value_, value);
-        OnValueChange.Invoke(old, value);
+        OnValueChange.Invoke(std::move(old), std::move(value));
     }
 
 private:
