@@ -1,0 +1,290 @@
+#include "data/json/JsonReader.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <iterator>
+#include <stdexcept>
+
+#include "data/json/JsonException.h"
+#include "data/json/ParserToken.h"
+
+namespace ZOdirid::Data::Json {
+
+namespace {
+
+constexpr std::int32_t Sym(ParserToken token) { return static_cast<std::int32_t>(token); }
+
+constexpr std::int32_t kDq = '"';
+
+// One entry of the parse table: the sequence that replaces the symbol on top of the stack, its
+// leftmost item ending on top. A count of 0 is Epsilon; -1 means the table has no entry.
+struct Production {
+    std::int8_t count = -1;
+    std::array<std::int32_t, 3> items{};
+};
+
+constexpr Production P(std::int32_t a) { return {1, {a, 0, 0}}; }
+constexpr Production P(std::int32_t a, std::int32_t b) { return {2, {a, b, 0}}; }
+constexpr Production P(std::int32_t a, std::int32_t b, std::int32_t c) { return {3, {a, b, c}}; }
+constexpr Production kEpsilon{0, {}};
+constexpr Production kNone{};
+
+// Columns of the table, one per lexer token the grammar knows.
+constexpr int kColumns = 11;
+int Column(std::int32_t input) {
+    switch (input) {
+        case kDq: return 0;
+        case '[': return 1;
+        case ']': return 2;
+        case '{': return 3;
+        case '}': return 4;
+        case ',': return 5;
+        case ':': return 6;
+        default: break;
+    }
+    if (input == Sym(ParserToken::Number)) return 7;
+    if (input == Sym(ParserToken::True)) return 8;
+    if (input == Sym(ParserToken::False)) return 9;
+    if (input == Sym(ParserToken::Null)) return 10;
+    return -1;
+}
+
+using Row = std::array<Production, kColumns>;
+
+// Rows for the symbols Text ... String, in the order of ParserToken.
+const std::array<Row, 10>& ParseTable() {
+    constexpr auto kValue = Sym(ParserToken::Value);
+    constexpr auto kValueRest = Sym(ParserToken::ValueRest);
+    constexpr auto kPair = Sym(ParserToken::Pair);
+    constexpr auto kPairRest = Sym(ParserToken::PairRest);
+    constexpr auto kString = Sym(ParserToken::String);
+    const Production array_prime_value = P(kValue, kValueRest, ']');
+    //                       DQ  [  ]  {  }  ,  :  Number True False Null
+    static const std::array<Row, 10> kTable = {{
+        // Text
+        {kNone, P(Sym(ParserToken::Array)), kNone, P(Sym(ParserToken::Object)), kNone, kNone, kNone, kNone,
+         kNone, kNone, kNone},
+        // Object
+        {kNone, kNone, kNone, P('{', Sym(ParserToken::ObjectPrime)), kNone, kNone, kNone, kNone, kNone, kNone,
+         kNone},
+        // ObjectPrime
+        {P(kPair, kPairRest, '}'), kNone, kNone, kNone, P('}'), kNone, kNone, kNone, kNone, kNone, kNone},
+        // Pair
+        {P(kString, ':', kValue), kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone},
+        // PairRest
+        {kNone, kNone, kNone, kNone, kEpsilon, P(',', kPair, kPairRest), kNone, kNone, kNone, kNone, kNone},
+        // Array
+        {kNone, P('[', Sym(ParserToken::ArrayPrime)), kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone,
+         kNone},
+        // ArrayPrime
+        {array_prime_value, array_prime_value, P(']'), array_prime_value, kNone, kNone, kNone, array_prime_value,
+         array_prime_value, array_prime_value, array_prime_value},
+        // Value
+        {P(kString), P(Sym(ParserToken::Array)), kNone, P(Sym(ParserToken::Object)), kNone, kNone, kNone,
+         P(Sym(ParserToken::Number)), P(Sym(ParserToken::True)), P(Sym(ParserToken::False)),
+         P(Sym(ParserToken::Null))},
+        // ValueRest
+        {kNone, kNone, kEpsilon, kNone, kNone, P(',', kValue, kValueRest), kNone, kNone, kNone, kNone, kNone},
+        // String
+        {P(kDq, Sym(ParserToken::CharSeq), kDq), kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone,
+         kNone},
+    }};
+    return kTable;
+}
+
+const Production* Lookup(std::int32_t symbol, std::int32_t input) {
+    const std::int32_t row = symbol - Sym(ParserToken::Text);
+    const int column = Column(input);
+    if (row < 0 || row >= 10 || column < 0) return nullptr;
+    const Production& entry = ParseTable()[row][column];
+    return entry.count < 0 ? nullptr : &entry;
+}
+
+// A grammar symbol shows by its name, a character by its decimal code.
+std::string InputName(std::int32_t input) {
+    static constexpr std::array<std::string_view, 19> kNames = {
+        "None",        "Number", "True",     "False",      "Null",  "CharSeq", "Char",
+        "Text",        "Object", "ObjectPrime", "Pair",    "PairRest", "Array", "ArrayPrime",
+        "Value",       "ValueRest", "String", "End",       "Epsilon",
+    };
+    const std::int32_t index = input - Sym(ParserToken::None);
+    if (index >= 0 && index < static_cast<std::int32_t>(kNames.size()))
+        return std::string(kNames[static_cast<std::size_t>(index)]);
+    return std::to_string(input);
+}
+
+template <class T>
+bool ParseWhole(const std::string& text, T& value) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end;
+}
+
+std::string ReadAll(std::istream* source) {
+    if (source == nullptr) throw std::invalid_argument("reader");
+    return std::string(std::istreambuf_iterator<char>(*source), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+JsonReader::JsonReader(std::string_view text) : lexer_(text) { StartText(); }
+
+JsonReader::JsonReader(std::istream& reader) : JsonReader(nullptr, &reader) {}
+
+JsonReader::JsonReader(std::unique_ptr<std::istream> reader) : JsonReader(std::move(reader), nullptr) {}
+
+JsonReader::JsonReader(std::unique_ptr<std::istream> owned, std::istream* source)
+    : owned_reader_(std::move(owned)),
+      stream_text_(ReadAll(source != nullptr ? source : owned_reader_.get())),
+      lexer_(stream_text_) {
+    StartText();
+}
+
+void JsonReader::StartText() {
+    automaton_stack_.clear();
+    automaton_stack_.push_back(Sym(ParserToken::End));
+    automaton_stack_.push_back(Sym(ParserToken::Text));
+}
+
+bool JsonReader::Read() {
+    if (end_of_input_) return false;
+    if (end_of_json_) {
+        end_of_json_ = false;
+        StartText();
+    }
+    parser_in_string_ = false;
+    parser_return_ = false;
+    token_ = JsonToken::None;
+    token_value_ = std::monostate();
+    if (!read_started_) {
+        read_started_ = true;
+        if (!ReadToken()) return false;
+    }
+    for (;;) {
+        if (parser_return_) {
+            if (automaton_stack_.back() == Sym(ParserToken::End)) end_of_json_ = true;
+            return true;
+        }
+        current_symbol_ = automaton_stack_.back();
+        automaton_stack_.pop_back();
+        ProcessSymbol();
+        if (current_symbol_ == current_input_) {
+            if (!ReadToken()) {
+                if (automaton_stack_.back() != Sym(ParserToken::End))
+                    throw JsonException("Input doesn't evaluate to proper JSON text");
+                return parser_return_;
+            }
+            continue;
+        }
+        const Production* entry = Lookup(current_symbol_, current_input_);
+        if (entry == nullptr) throw JsonException::InvalidToken(InputName(current_input_));
+        for (int i = entry->count - 1; i >= 0; --i) automaton_stack_.push_back(entry->items[static_cast<std::size_t>(i)]);
+    }
+}
+
+void JsonReader::Close() {
+    if (end_of_input_) return;
+    end_of_json_ = true;
+    end_of_input_ = true;
+    owned_reader_.reset();
+}
+
+std::string JsonReader::TakeString() {
+    if (auto* text = std::get_if<std::string>(&token_value_)) return std::move(*text);
+    return {};
+}
+
+bool JsonReader::ReadToken() {
+    if (end_of_input_) return false;
+    if (!lexer_.NextToken()) {
+        Close();
+        return false;
+    }
+    current_input_ = lexer_.Token();
+    return true;
+}
+
+void JsonReader::ProcessSymbol() {
+    switch (current_symbol_) {
+        case '[':
+            token_ = JsonToken::ArrayStart;
+            parser_return_ = true;
+            return;
+        case ']':
+            token_ = JsonToken::ArrayEnd;
+            parser_return_ = true;
+            return;
+        case '{':
+            token_ = JsonToken::ObjectStart;
+            parser_return_ = true;
+            return;
+        case '}':
+            token_ = JsonToken::ObjectEnd;
+            parser_return_ = true;
+            return;
+        case kDq:
+            if (parser_in_string_) {
+                parser_in_string_ = false;
+                parser_return_ = true;
+            } else {
+                if (token_ == JsonToken::None) token_ = JsonToken::String;
+                parser_in_string_ = true;
+            }
+            return;
+        default:
+            break;
+    }
+    if (current_symbol_ == Sym(ParserToken::CharSeq)) {
+        token_value_ = lexer_.StringValue();
+    } else if (current_symbol_ == Sym(ParserToken::Pair)) {
+        token_ = JsonToken::PropertyName;
+    } else if (current_symbol_ == Sym(ParserToken::Number)) {
+        ProcessNumber(lexer_.StringValue());
+        parser_return_ = true;
+    } else if (current_symbol_ == Sym(ParserToken::True) || current_symbol_ == Sym(ParserToken::False)) {
+        token_ = JsonToken::Boolean;
+        token_value_ = current_symbol_ == Sym(ParserToken::True);
+        parser_return_ = true;
+    } else if (current_symbol_ == Sym(ParserToken::Null)) {
+        token_ = JsonToken::Null;
+        parser_return_ = true;
+    }
+}
+
+// A number with a point or an exponent is a Float when it fits the float range, else a Double;
+// otherwise the narrowest integer kind that holds it. A text none of them holds reads as 0.
+void JsonReader::ProcessNumber(const std::string& number) {
+    if (number.find_first_of(".eE") != std::string::npos) {
+        float f = 0;
+        if (ParseWhole(number, f) && std::isfinite(f)) {
+            token_ = JsonToken::Float;
+            token_value_ = f;
+            return;
+        }
+        double d = 0;
+        if (ParseWhole(number, d)) {
+            token_ = JsonToken::Double;
+            token_value_ = d;
+            return;
+        }
+    }
+    std::int32_t n32 = 0;
+    std::int64_t n64 = 0;
+    std::uint64_t u64 = 0;
+    if (ParseWhole(number, n32)) {
+        token_ = JsonToken::Int;
+        token_value_ = n32;
+    } else if (ParseWhole(number, n64)) {
+        token_ = JsonToken::Long;
+        token_value_ = n64;
+    } else if (ParseWhole(number, u64)) {
+        token_ = JsonToken::Long;
+        token_value_ = u64;
+    } else {
+        token_ = JsonToken::Int;
+        token_value_ = std::int32_t{0};
+    }
+}
+
+}  // namespace ZOdirid::Data::Json

@@ -1,0 +1,465 @@
+#include "data/json/Lexer.h"
+
+#include "data/json/JsonException.h"
+#include "data/json/ParserToken.h"
+#include "data/json/Wtf8.h"
+
+namespace ZOdirid::Data::Json {
+
+namespace {
+
+constexpr std::int32_t kChar = static_cast<std::int32_t>(ParserToken::Char);
+constexpr std::int32_t kNumber = static_cast<std::int32_t>(ParserToken::Number);
+constexpr std::int32_t kTrue = static_cast<std::int32_t>(ParserToken::True);
+constexpr std::int32_t kFalse = static_cast<std::int32_t>(ParserToken::False);
+constexpr std::int32_t kNull = static_cast<std::int32_t>(ParserToken::Null);
+constexpr std::int32_t kCharSeq = static_cast<std::int32_t>(ParserToken::CharSeq);
+constexpr int kEndOfInput = -1;
+
+bool IsWhiteSpace(int c) { return c == ' ' || (c >= 9 && c <= 13); }
+bool IsDigit(int c) { return c >= '0' && c <= '9'; }
+bool IsHexDigit(int c) { return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+
+std::string_view SkipByteOrderMark(std::string_view text) {
+    return text.substr(0, 3) == "\xEF\xBB\xBF" ? text.substr(3) : text;
+}
+
+}  // namespace
+
+const std::array<Lexer::Handler, 28> Lexer::kHandlers = {
+    &Lexer::State1,  &Lexer::State2,  &Lexer::State3,  &Lexer::State4,  &Lexer::State5,  &Lexer::State6,
+    &Lexer::State7,  &Lexer::State8,  &Lexer::State9,  &Lexer::State10, &Lexer::State11, &Lexer::State12,
+    &Lexer::State13, &Lexer::State14, &Lexer::State15, &Lexer::State16, &Lexer::State17, &Lexer::State18,
+    &Lexer::State19, &Lexer::State20, &Lexer::State21, &Lexer::State22, &Lexer::State23, &Lexer::State24,
+    &Lexer::State25, &Lexer::State26, &Lexer::State27, &Lexer::State28,
+};
+
+const std::array<std::int32_t, 28> Lexer::kReturnTable = {
+    kChar, 0, kNumber, kNumber, 0, kNumber, 0, kNumber, 0, 0, kTrue, 0, 0, 0,
+    kFalse, 0, 0, kNull, kCharSeq, kChar, 0, 0, kCharSeq, kChar, 0, 0, 0, 0,
+};
+
+Lexer::Lexer(std::string_view text) : reader_(SkipByteOrderMark(text)) { string_buffer_.reserve(128); }
+
+bool Lexer::NextToken() {
+    for (;;) {
+        fsm_context_.Return = false;
+        if (!(this->*kHandlers[state_ - 1])())
+            throw JsonException::InvalidCharacter(input_char_ == kEndOfInput ? U'\uFFFF'
+                                                                             : static_cast<char32_t>(input_char_));
+        if (end_of_input_) return false;
+        if (fsm_context_.Return) {
+            string_value_.swap(string_buffer_);
+            string_buffer_.clear();
+            token_ = kReturnTable[state_ - 1];
+            if (token_ == kChar) token_ = input_char_;
+            state_ = fsm_context_.NextState;
+            return true;
+        }
+        state_ = fsm_context_.NextState;
+    }
+}
+
+int Lexer::HexValue(int digit) {
+    if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
+    if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
+    return digit - '0';
+}
+
+char Lexer::ProcessEscChar(int esc_char) {
+    switch (esc_char) {
+        case '"':
+        case '\'':
+        case '\\':
+        case '/':
+            return static_cast<char>(esc_char);
+        case 'n':
+            return '\n';
+        case 't':
+            return '\t';
+        case 'r':
+            return '\r';
+        case 'b':
+            return '\b';
+        case 'f':
+            return '\f';
+        default:
+            return '?';
+    }
+}
+
+int Lexer::NextChar() {
+    if (input_buffer_ != 0) {
+        const int c = input_buffer_;
+        input_buffer_ = 0;
+        return c;
+    }
+    if (position_ >= reader_.size()) return kEndOfInput;
+    const auto byte = static_cast<unsigned char>(reader_[position_]);
+    if (byte < 0x80) {
+        ++position_;
+        return byte;
+    }
+    return static_cast<int>(Wtf8::Decode(reader_, position_, false));
+}
+
+bool Lexer::GetChar() {
+    input_char_ = NextChar();
+    if (input_char_ != kEndOfInput) return true;
+    end_of_input_ = true;
+    return false;
+}
+
+void Lexer::Append(int character) {
+    if (character < 0x80)
+        string_buffer_.push_back(static_cast<char>(character));
+    else
+        Wtf8::AppendCodePoint(string_buffer_, static_cast<char32_t>(character));
+}
+
+void Lexer::Complete(int next_state) {
+    fsm_context_.Return = true;
+    fsm_context_.NextState = next_state;
+}
+
+bool Lexer::Word(int expected, int next_state, bool completes) {
+    GetChar();
+    if (input_char_ != expected) return false;
+    if (completes)
+        Complete(1);
+    else
+        fsm_context_.NextState = next_state;
+    return true;
+}
+
+// White space ends a number and is consumed; , ] } end it and are read again by state 1.
+bool Lexer::NumberEnd() {
+    if (IsWhiteSpace(input_char_)) {
+        Complete(1);
+        return true;
+    }
+    if (input_char_ == ',' || input_char_ == ']' || input_char_ == '}') {
+        UngetChar();
+        Complete(1);
+        return true;
+    }
+    return false;
+}
+
+// Copies the plain characters of a string in bulk; what ends the run is left for the state to read.
+void Lexer::CopyStringRun(char quote) {
+    if (input_buffer_ != 0) return;
+    while (position_ < reader_.size()) {
+        const std::size_t start = position_;
+        while (position_ < reader_.size()) {
+            const char c = reader_[position_];
+            if (c == quote || c == '\\' || static_cast<unsigned char>(c) >= 0x80) break;
+            ++position_;
+        }
+        string_buffer_.append(reader_.data() + start, position_ - start);
+        if (position_ >= reader_.size() || static_cast<unsigned char>(reader_[position_]) < 0x80) return;
+        const std::size_t lead = position_;
+        const char32_t c = Wtf8::Decode(reader_, position_, false);
+        if (c == Wtf8::kReplacement)
+            Wtf8::AppendCodePoint(string_buffer_, c);
+        else
+            string_buffer_.append(reader_.data() + lead, position_ - lead);
+    }
+}
+
+bool Lexer::State1() {
+    while (GetChar()) {
+        if (IsWhiteSpace(input_char_)) continue;
+        if (input_char_ >= '1' && input_char_ <= '9') {
+            Append(input_char_);
+            fsm_context_.NextState = 3;
+            return true;
+        }
+        switch (input_char_) {
+            case '"':
+                Complete(19);
+                return true;
+            case ',':
+            case ':':
+            case '[':
+            case ']':
+            case '{':
+            case '}':
+                Complete(1);
+                return true;
+            case '-':
+                Append(input_char_);
+                fsm_context_.NextState = 2;
+                return true;
+            case '0':
+                Append(input_char_);
+                fsm_context_.NextState = 4;
+                return true;
+            case 't':
+                fsm_context_.NextState = 9;
+                return true;
+            case 'f':
+                fsm_context_.NextState = 12;
+                return true;
+            case 'n':
+                fsm_context_.NextState = 16;
+                return true;
+            case '\'':
+                if (!allow_single_quoted_strings_) return false;
+                input_char_ = '"';
+                Complete(23);
+                return true;
+            case '/':
+                if (!allow_comments_) return false;
+                fsm_context_.NextState = 25;
+                return true;
+            default:
+                return false;
+        }
+    }
+    return true;
+}
+
+bool Lexer::State2() {
+    GetChar();
+    if (input_char_ >= '1' && input_char_ <= '9') {
+        Append(input_char_);
+        fsm_context_.NextState = 3;
+        return true;
+    }
+    if (input_char_ == '0') {
+        Append(input_char_);
+        fsm_context_.NextState = 4;
+        return true;
+    }
+    return false;
+}
+
+bool Lexer::State3() {
+    while (GetChar()) {
+        if (IsDigit(input_char_)) {
+            Append(input_char_);
+            continue;
+        }
+        if (NumberEnd()) return true;
+        if (input_char_ == '.') {
+            Append(input_char_);
+            fsm_context_.NextState = 5;
+            return true;
+        }
+        if (input_char_ == 'e' || input_char_ == 'E') {
+            Append(input_char_);
+            fsm_context_.NextState = 7;
+            return true;
+        }
+        return false;
+    }
+    return true;
+}
+
+bool Lexer::State4() {
+    GetChar();
+    if (NumberEnd()) return true;
+    if (input_char_ == '.') {
+        Append(input_char_);
+        fsm_context_.NextState = 5;
+        return true;
+    }
+    if (input_char_ == 'e' || input_char_ == 'E') {
+        Append(input_char_);
+        fsm_context_.NextState = 7;
+        return true;
+    }
+    return false;
+}
+
+bool Lexer::State5() {
+    GetChar();
+    if (!IsDigit(input_char_)) return false;
+    Append(input_char_);
+    fsm_context_.NextState = 6;
+    return true;
+}
+
+bool Lexer::State6() {
+    while (GetChar()) {
+        if (IsDigit(input_char_)) {
+            Append(input_char_);
+            continue;
+        }
+        if (NumberEnd()) return true;
+        if (input_char_ == 'e' || input_char_ == 'E') {
+            Append(input_char_);
+            fsm_context_.NextState = 7;
+            return true;
+        }
+        return false;
+    }
+    return true;
+}
+
+bool Lexer::State7() {
+    GetChar();
+    if (!IsDigit(input_char_) && input_char_ != '+' && input_char_ != '-') return false;
+    Append(input_char_);
+    fsm_context_.NextState = 8;
+    return true;
+}
+
+bool Lexer::State8() {
+    while (GetChar()) {
+        if (IsDigit(input_char_)) {
+            Append(input_char_);
+            continue;
+        }
+        return NumberEnd();
+    }
+    return true;
+}
+
+bool Lexer::State9() { return Word('r', 10, false); }
+bool Lexer::State10() { return Word('u', 11, false); }
+bool Lexer::State11() { return Word('e', 1, true); }
+bool Lexer::State12() { return Word('a', 13, false); }
+bool Lexer::State13() { return Word('l', 14, false); }
+bool Lexer::State14() { return Word('s', 15, false); }
+bool Lexer::State15() { return Word('e', 1, true); }
+bool Lexer::State16() { return Word('u', 17, false); }
+bool Lexer::State17() { return Word('l', 18, false); }
+bool Lexer::State18() { return Word('l', 1, true); }
+
+bool Lexer::State19() {
+    for (;;) {
+        CopyStringRun('"');
+        if (!GetChar()) return true;
+        if (input_char_ == '"') {
+            UngetChar();
+            Complete(20);
+            return true;
+        }
+        if (input_char_ == '\\') {
+            fsm_context_.StateStack = 19;
+            fsm_context_.NextState = 21;
+            return true;
+        }
+        Append(input_char_);
+    }
+}
+
+bool Lexer::State20() {
+    GetChar();
+    if (input_char_ != '"') return false;
+    Complete(1);
+    return true;
+}
+
+bool Lexer::State21() {
+    GetChar();
+    switch (input_char_) {
+        case 'u':
+            fsm_context_.NextState = 22;
+            return true;
+        case '"':
+        case '\'':
+        case '/':
+        case '\\':
+        case 'b':
+        case 'f':
+        case 'n':
+        case 'r':
+        case 't':
+            string_buffer_.push_back(ProcessEscChar(input_char_));
+            fsm_context_.NextState = fsm_context_.StateStack;
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool Lexer::State22() {
+    int counter = 0;
+    int multiplier = 4096;
+    unichar_ = 0;
+    while (GetChar()) {
+        if (!IsHexDigit(input_char_)) return false;
+        unichar_ += HexValue(input_char_) * multiplier;
+        ++counter;
+        multiplier /= 16;
+        if (counter == 4) {
+            Wtf8::AppendCodeUnit(string_buffer_, static_cast<char16_t>(unichar_));
+            fsm_context_.NextState = fsm_context_.StateStack;
+            return true;
+        }
+    }
+    return true;
+}
+
+bool Lexer::State23() {
+    for (;;) {
+        CopyStringRun('\'');
+        if (!GetChar()) return true;
+        if (input_char_ == '\'') {
+            UngetChar();
+            Complete(24);
+            return true;
+        }
+        if (input_char_ == '\\') {
+            fsm_context_.StateStack = 23;
+            fsm_context_.NextState = 21;
+            return true;
+        }
+        Append(input_char_);
+    }
+}
+
+bool Lexer::State24() {
+    GetChar();
+    if (input_char_ != '\'') return false;
+    input_char_ = '"';
+    Complete(1);
+    return true;
+}
+
+bool Lexer::State25() {
+    GetChar();
+    if (input_char_ == '*') {
+        fsm_context_.NextState = 27;
+        return true;
+    }
+    if (input_char_ == '/') {
+        fsm_context_.NextState = 26;
+        return true;
+    }
+    return false;
+}
+
+bool Lexer::State26() {
+    while (GetChar()) {
+        if (input_char_ == '\n') {
+            fsm_context_.NextState = 1;
+            return true;
+        }
+    }
+    return true;
+}
+
+bool Lexer::State27() {
+    while (GetChar()) {
+        if (input_char_ == '*') {
+            fsm_context_.NextState = 28;
+            return true;
+        }
+    }
+    return true;
+}
+
+bool Lexer::State28() {
+    while (GetChar()) {
+        if (input_char_ == '*') continue;
+        fsm_context_.NextState = input_char_ == '/' ? 1 : 27;
+        return true;
+    }
+    return true;
+}
+
+}  // namespace ZOdirid::Data::Json
