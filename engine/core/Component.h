@@ -92,6 +92,7 @@ private:
     bool started_ = false;
     bool wantsUpdate_ = true;
     bool wantsAfterUpdate_ = true;
+    bool finished_ = false;  // its destruction callbacks ran
 };
 
 }  // namespace engine

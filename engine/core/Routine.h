@@ -53,7 +53,7 @@ public:
     // Runs the routine within the awaiting one until it ends; its error is rethrown there.
     struct ChildAwaiter {
         Handle child;
-        bool await_ready() noexcept { return false; }
+        bool await_ready() noexcept { return !child || child.done(); }
         std::coroutine_handle<> await_suspend(Handle parent) noexcept;
         void await_resume();
     };

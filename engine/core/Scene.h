@@ -25,6 +25,7 @@ public:
 
 private:
     friend class Scenes;
+    friend class SceneObject;
     std::string name_;
     int buildIndex_;
     std::vector<SceneObject*> roots_;

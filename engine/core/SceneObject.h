@@ -116,6 +116,9 @@ private:
     explicit SceneObject(std::string name);
 
     void Attach(std::unique_ptr<Component> component);
+    // Takes the object out of its parent's children or its scene's roots.
+    void Detach();
+    void UpdateActiveInHierarchy();
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive, bool firstOnly) const {
         if (!includeInactive && !activeInHierarchy_) return;
@@ -137,6 +140,7 @@ private:
     bool activeInHierarchy_ = true;
     SceneObject* parent_ = nullptr;
     Scene* scene_ = nullptr;  // set on roots
+    bool finished_ = false;   // its destruction callbacks ran
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     Transform transform_{*this};

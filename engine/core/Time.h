@@ -14,7 +14,7 @@ public:
     // non-finite value throws std::invalid_argument. A change applies from the next frame.
     static float TimeScale();
     static void SetTimeScale(float scale);
-    // Seconds since the engine started, up to the start of this frame: scaled and unscaled.
+    // Seconds since the engine started, this frame's seconds included: scaled and unscaled.
     static double TimeSinceStart();
     static double UnscaledTimeSinceStart();
     // Frames begun since the engine started (1 during the first frame).
