@@ -1,0 +1,237 @@
+#include "data/json/JsonWriter.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "data/json/JsonException.h"
+#include "data/json/NumberText.h"
+#include "data/json/Wtf8.h"
+
+namespace ZOdirid::Data::Json {
+
+namespace {
+
+template <class T>
+std::string_view IntegerText(T value, char (&buffer)[24]) {
+    return std::string_view(buffer, static_cast<std::size_t>(std::to_chars(buffer, buffer + 24, value).ptr - buffer));
+}
+
+bool IsPlain(unsigned char c) { return c >= 32 && c <= 126 && c != '"' && c != '\\'; }
+
+}  // namespace
+
+JsonWriter::JsonWriter() : builder_(&inst_string_builder_) { Reset(); }
+
+JsonWriter::JsonWriter(std::string& builder) : builder_(&builder) { Reset(); }
+
+JsonWriter::JsonWriter(std::ostream& writer) : builder_(nullptr), writer_(&writer) { Reset(); }
+
+void JsonWriter::SetIndentValue(int value) {
+    // Levels opened at 0 tabs each cannot be rescaled; the indentation then stays as it is.
+    if (indent_value_ != 0) indentation_ = indentation_ / indent_value_ * value;
+    indent_value_ = value;
+}
+
+void JsonWriter::Reset() {
+    has_reached_end_ = false;
+    ctx_stack_.clear();
+    ctx_stack_.emplace_back();
+    closed_is_current_ = false;
+    has_output_ = false;
+    if (builder_ == &inst_string_builder_) inst_string_builder_.clear();
+}
+
+std::string JsonWriter::ToString() const { return builder_ == &inst_string_builder_ ? inst_string_builder_ : ""; }
+
+WriterContext& JsonWriter::Context() { return closed_is_current_ ? closed_context_ : ctx_stack_.back(); }
+
+void JsonWriter::DoValidation(Condition condition) {
+    WriterContext& context = Context();
+    if (!context.ExpectingValue) ++context.Count;
+    if (!validate_) return;
+    if (has_reached_end_) throw JsonException("A complete JSON symbol has already been written");
+    const bool member_pending = context.InObject && !context.ExpectingValue;
+    switch (condition) {
+        case Condition::InArray:
+            if (!context.InArray) throw JsonException("Can't close an array here");
+            return;
+        case Condition::InObject:
+            if (!member_pending) throw JsonException("Can't close an object here");
+            return;
+        case Condition::NotAProperty:
+            if (member_pending) throw JsonException("Expected a property");
+            return;
+        case Condition::Property:
+            if (!member_pending) throw JsonException("Can't add a property here");
+            return;
+        case Condition::Value:
+            if (!context.InArray && !(context.InObject && context.ExpectingValue))
+                throw JsonException("Can't add a value here");
+            return;
+    }
+}
+
+void JsonWriter::WriteObjectStart() { Open(true); }
+void JsonWriter::WriteArrayStart() { Open(false); }
+void JsonWriter::WriteObjectEnd() { Close(true); }
+void JsonWriter::WriteArrayEnd() { Close(false); }
+
+void JsonWriter::Open(bool object) {
+    DoValidation(Condition::NotAProperty);
+    PutNewline(true);
+    Put(object ? "{" : "[");
+    WriterContext context;
+    context.InObject = object;
+    context.InArray = !object;
+    ctx_stack_.push_back(context);
+    closed_is_current_ = false;
+    if (pretty_print_) indentation_ += indent_value_;
+}
+
+void JsonWriter::Close(bool object) {
+    DoValidation(object ? Condition::InObject : Condition::InArray);
+    PutNewline(false);
+    if (ctx_stack_.size() > 1) {
+        closed_context_ = ctx_stack_.back();
+        ctx_stack_.pop_back();
+        closed_is_current_ = ctx_stack_.size() == 1;
+        if (closed_is_current_)
+            has_reached_end_ = true;
+        else
+            ctx_stack_.back().ExpectingValue = false;
+    } else {
+        // A close too many, possible only without validation: the top level stays.
+        has_reached_end_ = true;
+    }
+    if (pretty_print_) indentation_ -= indent_value_;
+    Put(object ? "}" : "]");
+}
+
+void JsonWriter::WritePropertyName(std::string_view name) {
+    DoValidation(Condition::Property);
+    PutNewline(true);
+    PutString(name);
+    Emit(pretty_print_ ? std::string_view(": ") : std::string_view(":"));
+    Context().ExpectingValue = true;
+}
+
+void JsonWriter::WriteValueText(std::string_view text) {
+    DoValidation(Condition::Value);
+    PutNewline(true);
+    Put(text);
+    Context().ExpectingValue = false;
+}
+
+void JsonWriter::Write(bool value) { WriteValueText(value ? "true" : "false"); }
+
+void JsonWriter::Write(std::int32_t value) {
+    char buffer[24];
+    WriteValueText(IntegerText(value, buffer));
+}
+
+void JsonWriter::Write(std::int64_t value) {
+    char buffer[24];
+    WriteValueText(IntegerText(value, buffer));
+}
+
+void JsonWriter::Write(std::uint64_t value) {
+    char buffer[24];
+    WriteValueText(IntegerText(value, buffer));
+}
+
+void JsonWriter::Write(float value) { WriteFloating(value, NumberText::kFloatDigits); }
+
+void JsonWriter::Write(double value) { WriteFloating(value, NumberText::kDoubleDigits); }
+
+void JsonWriter::WriteFloating(double value, int digits) {
+    // No reader accepts a text for these, so writing one would corrupt the document.
+    if (!std::isfinite(value)) throw JsonException("Can't write NaN or an infinity as a JSON number");
+    char buffer[NumberText::kGeneralSize];
+    const std::string_view text(buffer, NumberText::General(value, digits, buffer));
+    WriteValueText(text);
+    if (text.find_first_of(".E") == std::string_view::npos) Emit(".0");
+}
+
+void JsonWriter::Write(std::string_view value) {
+    DoValidation(Condition::Value);
+    PutNewline(true);
+    PutString(value);
+    Context().ExpectingValue = false;
+}
+
+void JsonWriter::Write(const std::string& value) { Write(std::string_view(value)); }
+
+void JsonWriter::Write(const char* value) {
+    if (value == nullptr)
+        WriteValueText("null");
+    else
+        Write(std::string_view(value));
+}
+
+void JsonWriter::PutNewline(bool add_comma) {
+    const WriterContext& context = Context();
+    if (add_comma && !context.ExpectingValue && context.Count > 1) Emit(',');
+    if (pretty_print_ && has_output_ && !context.ExpectingValue) Emit('\n');
+}
+
+void JsonWriter::Put(std::string_view text) {
+    if (pretty_print_ && !Context().ExpectingValue)
+        for (int i = 0; i < indentation_; ++i) Emit('\t');
+    Emit(text);
+}
+
+void JsonWriter::PutString(std::string_view text) {
+    Put("");
+    Emit('"');
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t start = pos;
+        while (pos < text.size() && IsPlain(static_cast<unsigned char>(text[pos]))) ++pos;
+        Emit(text.substr(start, pos - start));
+        if (pos >= text.size()) break;
+        const char32_t c = Wtf8::Decode(text, pos, true);
+        if (c >= 0x10000) {
+            PutEscape(0xD800 + ((c - 0x10000) >> 10));
+            PutEscape(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            PutEscape(c);
+        }
+    }
+    Emit('"');
+}
+
+void JsonWriter::PutEscape(char32_t unit) {
+    switch (unit) {
+        case '\b': return Emit("\\b");
+        case '\t': return Emit("\\t");
+        case '\n': return Emit("\\n");
+        case '\f': return Emit("\\f");
+        case '\r': return Emit("\\r");
+        case '"': return Emit("\\\"");
+        case '\\': return Emit("\\\\");
+        default: break;
+    }
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const char escape[6] = {'\\', 'u', kHex[(unit >> 12) & 0xF], kHex[(unit >> 8) & 0xF], kHex[(unit >> 4) & 0xF],
+                            kHex[unit & 0xF]};
+    Emit(std::string_view(escape, 6));
+}
+
+void JsonWriter::Emit(std::string_view text) {
+    if (text.empty()) return;
+    has_output_ = true;
+    if (writer_ != nullptr)
+        writer_->write(text.data(), static_cast<std::streamsize>(text.size()));
+    else
+        builder_->append(text);
+}
+
+void JsonWriter::Emit(char c) {
+    has_output_ = true;
+    if (writer_ != nullptr)
+        writer_->put(c);
+    else
+        builder_->push_back(c);
+}
+
+}  // namespace ZOdirid::Data::Json
