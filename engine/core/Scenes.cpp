@@ -73,6 +73,7 @@ void Scenes::Build(Scene& scene, const Entry& entry, LoadMode mode) {
         }
     }
     building_ = outer;
+    Log::Info("Scene \"" + entry.name + "\" loaded" + (mode == LoadMode::Additive ? " beside the others" : ""));
     try {
         sceneLoaded.Invoke(scene, mode);
     } catch (const std::exception& error) {
