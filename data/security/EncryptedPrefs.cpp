@@ -1,5 +1,6 @@
 #include "data/security/EncryptedPrefs.h"
 
+#include "data/json/NumberText.h"
 #include "data/security/AESKey.h"
 #include "data/security/AESUtil.h"
 #include "data/security/MD5Util.h"
@@ -12,24 +13,7 @@ namespace {
 
 using engine::Culture;
 using engine::io::PrefStore;
-
-// Single and double precision keep 7 and 15 significant digits.
-constexpr int kFloatDigits = 7;
-constexpr int kDoubleDigits = 15;
-
-std::string_view TrimSpace(std::string_view text) {
-    constexpr std::string_view kSpace = " \t\n\v\f\r";
-    const std::size_t first = text.find_first_not_of(kSpace);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
-}
-
-std::optional<bool> ParseBool(std::string_view text) {
-    text = TrimSpace(text);
-    if (MD5Util::EqualIgnoreCase(text, "True")) return true;
-    if (MD5Util::EqualIgnoreCase(text, "False")) return false;
-    return std::nullopt;
-}
+using ZOdirid::Data::Json::NumberText;
 
 template <typename T, typename Parse>
 T ReadParsed(const std::optional<std::string>& text, T opt, Parse parse) {
@@ -61,10 +45,10 @@ void EncryptedPrefs::SetLong(std::string_view key, std::int64_t value) {
     SetString(key, Culture::Current().FormatInteger(value));
 }
 void EncryptedPrefs::SetFloat(std::string_view key, float value) {
-    SetString(key, Culture::Invariant().FormatFloat(value, kFloatDigits));
+    SetString(key, Culture::Invariant().FormatFloat(value, NumberText::kFloatDigits));
 }
 void EncryptedPrefs::SetDouble(std::string_view key, double value) {
-    SetString(key, Culture::Invariant().FormatFloat(value, kDoubleDigits));
+    SetString(key, Culture::Invariant().FormatFloat(value, NumberText::kDoubleDigits));
 }
 void EncryptedPrefs::SetBool(std::string_view key, bool value) { SetString(key, value ? "True" : "False"); }
 
@@ -80,7 +64,7 @@ float EncryptedPrefs::GetFloat(std::string_view key, float opt) {
 double EncryptedPrefs::GetDouble(std::string_view key, double opt) {
     return ReadParsed(ReadText(key), opt, [](std::string_view t) { return Culture::Invariant().ParseDouble(t); });
 }
-bool EncryptedPrefs::GetBool(std::string_view key, bool opt) { return ReadParsed(ReadText(key), opt, ParseBool); }
+bool EncryptedPrefs::GetBool(std::string_view key, bool opt) { return ReadParsed(ReadText(key), opt, NumberText::ParseBool); }
 
 bool EncryptedPrefs::hasKey(std::string_view key) { return PrefStore::Current().HasKey(MD5Util::GetMD5(key)); }
 

@@ -1,12 +1,12 @@
 #include "engine/core/Culture.h"
 
+#include "data/json/NumberText.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <limits>
 #include <stdexcept>
-#include <system_error>
 #include <type_traits>
 
 namespace engine {
@@ -39,7 +39,6 @@ constexpr std::string_view kInfinity = "Infinity";
 thread_local const Culture* t_current = nullptr;
 
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
@@ -88,13 +87,7 @@ std::string Culture::FormatInteger(std::int64_t value) const {
 }
 
 std::string Culture::FormatFloat(double value, int significantDigits) const {
-    if (std::isnan(value)) return std::string(kNaN);
-    if (std::isinf(value)) return value < 0 ? std::string(negativeSign_) + std::string(kInfinity) : std::string(kInfinity);
-    std::array<char, 64> buffer{};
-    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general,
-                                   significantDigits);
-    std::string text(buffer.data(), end);
-    std::ranges::replace(text, 'e', 'E');
+    std::string text = ZOdirid::Data::Json::NumberText::General(value, significantDigits);
     ReplaceAll(text, '-', negativeSign_);
     ReplaceAll(text, '.', decimalSeparator_);
     return text;
@@ -111,68 +104,51 @@ std::optional<double> Culture::ParseDouble(std::string_view text) const { return
 
 template <typename T>
 std::optional<T> Culture::ParseInteger(std::string_view text) const {
-    text = Trim(text);
-    bool negative = Consume(text, negativeSign_);
-    if (!negative) Consume(text, positiveSign_);
-    if (text.empty() || !std::ranges::all_of(text, IsDigit)) return std::nullopt;
-    std::uint64_t magnitude = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
-    using Unsigned = std::make_unsigned_t<T>;
-    const auto limit = static_cast<std::uint64_t>(std::numeric_limits<T>::max()) + (negative ? 1u : 0u);
-    if (ec != std::errc{} || magnitude > limit) return std::nullopt;
-    const auto bits = static_cast<Unsigned>(magnitude);
-    return static_cast<T>(negative ? static_cast<Unsigned>(Unsigned{0} - bits) : bits);
+    std::optional<std::string> invariant = ToInvariant(text);
+    if (!invariant) return std::nullopt;
+    if constexpr (std::is_same_v<T, std::int32_t>) return ZOdirid::Data::Json::NumberText::ParseInt32(*invariant);
+    else return ZOdirid::Data::Json::NumberText::ParseInt64(*invariant);
 }
 
 template <typename T>
 std::optional<T> Culture::ParseFloating(std::string_view text) const {
-    std::optional<std::string> plain = NormalizeFloating(text);
-    if (!plain) return std::nullopt;
-    T value{};
-    auto [end, ec] = std::from_chars(plain->data(), plain->data() + plain->size(), value);
-    if (ec != std::errc{} || end != plain->data() + plain->size()) return std::nullopt;
-    return value;
+    if (std::optional<T> special = ParseNonFinite<T>(text)) return special;
+    std::optional<std::string> invariant = ToInvariant(text);
+    if (!invariant) return std::nullopt;
+    if constexpr (std::is_same_v<T, float>) return ZOdirid::Data::Json::NumberText::ParseFloat(*invariant);
+    else return ZOdirid::Data::Json::NumberText::ParseDouble(*invariant);
 }
 
-// Rewrites the culture's text in the one syntax std::from_chars reads, or gives nothing when it is not a
-// number of this culture.
-std::optional<std::string> Culture::NormalizeFloating(std::string_view text) const {
+// The texts FormatFloat gives for NaN and the infinities, in any letter case.
+template <typename T>
+std::optional<T> Culture::ParseNonFinite(std::string_view text) const {
     text = Trim(text);
-    std::string plain;
-    if (Consume(text, negativeSign_)) plain += '-';
-    else Consume(text, positiveSign_);
-    if (EqualsIgnoringCase(text, kInfinity)) return plain + "inf";
-    if (EqualsIgnoringCase(text, kNaN) && plain.empty()) return std::string("nan");
+    const bool negative = Consume(text, negativeSign_);
+    if (!negative) Consume(text, positiveSign_);
+    if (EqualsIgnoringCase(text, kInfinity))
+        return negative ? -std::numeric_limits<T>::infinity() : std::numeric_limits<T>::infinity();
+    if (EqualsIgnoringCase(text, kNaN)) return std::numeric_limits<T>::quiet_NaN();
+    return std::nullopt;
+}
 
-    bool digits = false;
+// The text with this culture's separators and signs replaced by the invariant ones, so the one number
+// reader of the JSON layer serves every culture; nothing when it holds an invariant separator that is
+// not one of this culture's.
+std::optional<std::string> Culture::ToInvariant(std::string_view text) const {
+    std::string invariant;
+    invariant.reserve(text.size());
     while (!text.empty()) {
-        if (IsDigit(text.front())) {
-            plain += text.front();
+        if (Consume(text, decimalSeparator_)) invariant += '.';
+        else if (Consume(text, groupSeparator_)) invariant += ',';
+        else if (Consume(text, negativeSign_)) invariant += '-';
+        else if (Consume(text, positiveSign_)) invariant += '+';
+        else if (text.front() == '.' || text.front() == ',') return std::nullopt;
+        else {
+            invariant += text.front();
             text.remove_prefix(1);
-            digits = true;
-        } else if (!digits || !Consume(text, groupSeparator_)) {
-            break;
         }
     }
-    if (Consume(text, decimalSeparator_)) {
-        plain += '.';
-        for (; !text.empty() && IsDigit(text.front()); text.remove_prefix(1)) {
-            plain += text.front();
-            digits = true;
-        }
-    }
-    if (!digits) return std::nullopt;
-    if (!text.empty() && (text.front() == 'e' || text.front() == 'E')) {
-        text.remove_prefix(1);
-        plain += 'e';
-        if (Consume(text, negativeSign_)) plain += '-';
-        else Consume(text, positiveSign_);
-        if (text.empty() || !std::ranges::all_of(text, IsDigit)) return std::nullopt;
-        plain += text;
-        text = {};
-    }
-    if (!text.empty()) return std::nullopt;
-    return plain;
+    return invariant;
 }
 
 }  // namespace engine

@@ -52,7 +52,9 @@ private:
     std::optional<T> ParseInteger(std::string_view text) const;
     template <typename T>
     std::optional<T> ParseFloating(std::string_view text) const;
-    std::optional<std::string> NormalizeFloating(std::string_view text) const;
+    template <typename T>
+    std::optional<T> ParseNonFinite(std::string_view text) const;
+    std::optional<std::string> ToInvariant(std::string_view text) const;
 
     std::string_view name_;
     std::string_view decimalSeparator_;

@@ -60,7 +60,7 @@ TEST_F(EncryptedPrefsTest, EveryTypeRoundTripsUnderEveryCulture) {
             EncryptedPrefs::SetFloat("float", v);
             EXPECT_EQ(EncryptedPrefs::GetFloat("float", 1), v);
         }
-        for (double v : {0.1, -1234567.891, 1e300, -2.5e-10}) {
+        for (double v : {0.1, -1234567.891, 1e300, -2.5e-10, std::numeric_limits<double>::infinity()}) {
             EncryptedPrefs::SetDouble("double", v);
             EXPECT_EQ(EncryptedPrefs::GetDouble("double", 1), v);
         }

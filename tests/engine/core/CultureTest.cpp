@@ -60,6 +60,9 @@ TEST(Culture, GeneralFormOfFloats) {
     const Culture& french = Culture::Get("fr-FR");
     for (const auto& c : cases) EXPECT_EQ(french.FormatFloat(c.value, c.digits), c.text) << c.value;
     EXPECT_EQ(Culture::Invariant().FormatFloat(-1.5, 7), "-1.5");
+    // The largest double written with 15 digits must still read back as a number.
+    const double largest = std::numeric_limits<double>::max();
+    EXPECT_TRUE(Culture::Invariant().ParseDouble(Culture::Invariant().FormatFloat(largest, 15)));
 }
 
 TEST(Culture, ParsesFloatsWithTheCulturesSeparators) {
@@ -88,6 +91,7 @@ TEST(Culture, ParsesFloatsWithTheCulturesSeparators) {
     for (const auto& c : cases)
         EXPECT_EQ(Culture::Get(c.culture).ParseDouble(c.text), c.value) << c.culture << " " << c.text;
     EXPECT_TRUE(std::isnan(*Culture::Invariant().ParseDouble("nan")));
+    EXPECT_EQ(Culture::Get("de-DE").ParseDouble(" -infinity "), -std::numeric_limits<double>::infinity());
     EXPECT_EQ(Culture::Invariant().ParseFloat("3.4E+38"), 3.4e38f);
     EXPECT_EQ(Culture::Invariant().ParseFloat("1e39"), std::nullopt);
 }
