@@ -12,7 +12,7 @@ AssetLoader::AssetLoader(const AssetType& type, std::vector<std::string> extensi
     : type_(&type), extensions_(std::move(extensions)), load_(std::move(load)) {}
 
 bool AssetLoader::Accepts(std::string_view extension) const {
-    return extensions_.empty() || std::find(extensions_.begin(), extensions_.end(), extension) != extensions_.end();
+    return extensions_.empty() || extension.empty() || std::find(extensions_.begin(), extensions_.end(), extension) != extensions_.end();
 }
 
 std::shared_ptr<const Asset> AssetLoader::Load(const AssetSource& source) const {

@@ -22,6 +22,7 @@ public:
     AssetLoader(const AssetType& type, std::vector<std::string> extensions, Function load);
 
     const AssetType& Type() const { return *type_; }
+    // A file without extension is taken for whatever type is asked of it.
     bool Accepts(std::string_view extension) const;
     // The asset, named after the path's last segment.
     std::shared_ptr<const Asset> Load(const AssetSource& source) const;

@@ -44,6 +44,11 @@ std::optional<std::string> Bundle::ReadFile(const std::filesystem::path& file) {
 }
 
 std::unique_ptr<Bundle> Bundle::Open(std::string bytes, std::string origin) {
+    if (bytes.empty()) {
+        // libzip reads no bytes as an archive without entries; a downloaded file is never meant so.
+        Log::Warning("The bundle \"" + origin + "\" is damaged: the file is empty");
+        return nullptr;
+    }
     std::unique_ptr<Bundle> bundle(new Bundle(std::move(bytes), std::move(origin)));
     zip_error_t error;
     zip_error_init(&error);
