@@ -49,11 +49,14 @@ std::string ReadAll(JsonReader& reader) {
     std::string out;
     try {
         while (reader.Read()) {
-            out += (out.empty() ? "" : " ") + Describe(reader);
-            if (reader.EndOfJson()) out += "|";
+            if (!out.empty()) out += ' ';
+            out += Describe(reader);
+            if (reader.EndOfJson()) out += '|';
         }
     } catch (const JsonException& e) {
-        out += (out.empty() ? "!" : " !") + std::string(e.what());
+        if (!out.empty()) out += ' ';
+        out += '!';
+        out += e.what();
     }
     return out;
 }

@@ -30,9 +30,14 @@ std::string Scan(const std::string& text, bool comments = true, bool single_quot
     lexer.SetAllowSingleQuotedStrings(single_quotes);
     std::string out;
     try {
-        while (lexer.NextToken()) out += (out.empty() ? "" : " ") + Describe(lexer);
+        while (lexer.NextToken()) {
+            if (!out.empty()) out += ' ';
+            out += Describe(lexer);
+        }
     } catch (const JsonException& e) {
-        out += (out.empty() ? "!" : " !") + std::string(e.what());
+        if (!out.empty()) out += ' ';
+        out += '!';
+        out += e.what();
     }
     return out;
 }

@@ -1,0 +1,44 @@
+#include "data/json/JCollection.h"
+
+#include "data/json/JNone.h"
+#include "data/json/JsonWriter.h"
+#include "data/json/TreeWalk.h"
+
+namespace ZOdirid::Data::Json {
+
+JCollectionPtr JCollection::AsCollection() const { return std::static_pointer_cast<JCollection>(Self()); }
+
+JCollectionPtr JCollection::GetCollection() const { return AsCollection(); }
+
+JCollectionPtr JCollection::OptCollection(JCollectionPtr /*default_value*/) const { return AsCollection(); }
+
+JTokenPtr JCollection::Get(std::string_view path) const {
+    JTokenPtr current = Self();
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t dot = path.find('.', start);
+        const std::string_view segment = path.substr(start, dot == std::string_view::npos ? dot : dot - start);
+        if (!current->IsObject() && !current->IsArray()) return std::make_shared<JNone>(std::string(segment));
+        current = (*current)[segment];
+        if (dot == std::string_view::npos) return current;
+        start = dot + 1;
+    }
+}
+
+JTokenPtr JCollection::Copy() const { return TreeWalk::Copy(*this); }
+
+void JCollection::Write(JsonWriter& writer) const { TreeWalk::Write(*this, writer); }
+
+std::string JCollection::ToString() const {
+    JsonWriter writer;
+    Write(writer);
+    return writer.ToString();
+}
+
+void JCollection::ReleaseNested() {
+    std::vector<JTokenPtr> pending;
+    TakeNestedCollections(pending);
+    TreeWalk::Release(pending);
+}
+
+}  // namespace ZOdirid::Data::Json
