@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "framework/TypeNames.h"
+
+// The message bus's pump: every frame it delivers the queued messages. Disabling or destroying it
+// cleans the bus up, so the listeners of a scene that goes with it never reach the next one.
+class MessengerHelper : public engine::Behaviour {
+public:
+    // Drops every listener and queued message (ids marked permanent excepted).
+    void CleanMessenger();
+
+protected:
+    void OnUpdate() override;
+    void OnDisabled() override;
+    void OnDestroyed() override;
+};
+
+FK_TYPE_NAME(MessengerHelper, "MessengerHelper")

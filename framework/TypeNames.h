@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+#include "engine/core/TypeName.h"
+
+namespace framework {
+
+// The game's spelling of type names in texts (state-machine keys, exception texts): the dotted
+// form of its namespaces and classes ("UI.ModController"). A type that appears in such texts is
+// declared once, right after its class, with FK_TYPE_NAME; the declaration serves both the
+// compile-time lookup (engine::TypeName<T>) and the lookup by the dynamic type of an object.
+class TypeNames {
+public:
+    // The declared name, else the C++ name with "::" written as ".".
+    static std::string Of(const std::type_info& type);
+    // Records a declared name; returns true so that it can initialise a namespace-scope constant.
+    static bool Declare(const std::type_info& type, const char* name);
+};
+
+}  // namespace framework
+
+#define FK_TYPE_NAME_JOIN2(a, b) a##b
+#define FK_TYPE_NAME_JOIN(a, b) FK_TYPE_NAME_JOIN2(a, b)
+
+// Use at global scope, after the class is complete: FK_TYPE_NAME(UI::ModController, "UI.ModController")
+#define FK_TYPE_NAME(type, text)                                                              \
+    namespace engine {                                                                        \
+    template <>                                                                               \
+    struct TypeNameOf<type> {                                                                 \
+        static std::string Name() { return text; }                                            \
+    };                                                                                        \
+    }                                                                                         \
+    namespace {                                                                               \
+    [[maybe_unused]] const bool FK_TYPE_NAME_JOIN(fkTypeNameDeclared, __COUNTER__) =          \
+        ::framework::TypeNames::Declare(typeid(type), text);                                  \
+    }

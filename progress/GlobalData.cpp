@@ -1,0 +1,5 @@
+#include "progress/GlobalData.h"
+
+void GlobalData::OnInit() {}
+
+void GlobalData::InitHallItemLcDict() {}
