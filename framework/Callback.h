@@ -6,6 +6,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/core/TypeName.h"
+#include "framework/TypeNames.h"
 
 // A listener of the message bus: a delegate taking the message's arguments and returning nothing.
 // Callback<> takes none; Callback<T>, Callback<T,U> and Callback<T,U,V> take one to three. Two
@@ -37,7 +38,9 @@ struct engine::TypeNameOf<Callback<A...>> {
         if constexpr (sizeof...(A) == 0) {
             return "Callback";
         } else {
-            return "Callback<" + engine::TypeNameList<A...>() + ">";
+            std::string arguments;
+            ((arguments += (arguments.empty() ? "" : ",") + framework::TypeNames::Of<A>()), ...);
+            return "Callback<" + arguments + ">";
         }
     }
 };

@@ -179,7 +179,8 @@ void Messenger::AddListener(std::uint32_t eventType, Callback<A...> handler) {
         OnListenerAdding(eventType, typeid(Callback<A...>), &engine::TypeName<Callback<A...>>);
     if (handler.IsEmpty()) return;
     if (!entry) entry = std::make_unique<TypedListenerEntry<A...>>();
-    static_cast<TypedListenerEntry<A...>&>(*entry).listeners.Add(std::move(handler));
+    // As the plain delegate: handed over as a Callback, it would be taken for a new callable.
+    static_cast<TypedListenerEntry<A...>&>(*entry).listeners.Add(static_cast<typename Callback<A...>::Base&&>(handler));
 }
 
 template <class... A>

@@ -16,14 +16,14 @@ public:
 
     template <class U>
     static Type Of() {
-        return Type(typeid(U), &ThrowPointer<U>);
+        return Type(typeid(U), &framework::TypeNames::Of<U>, &ThrowPointer<U>);
     }
 
     bool IsNull() const { return info_ == nullptr; }
     // The type itself; only for a type that is not null.
     const std::type_info& Info() const { return *info_; }
     // The dotted full name (namespaces and enclosing classes included).
-    std::string FullName() const { return info_ ? framework::TypeNames::Of(*info_) : std::string(); }
+    std::string FullName() const { return name_ ? name_() : std::string(); }
 
     // True when a pointer to this type converts to a pointer to Base: Base is the type itself or
     // one of its public, unambiguous bases. Only the run-time form needs it; the check rides on the
@@ -46,7 +46,8 @@ public:
     }
 
 private:
-    Type(const std::type_info& info, void (*throwPointer)()) : info_(&info), throwPointer_(throwPointer) {}
+    Type(const std::type_info& info, std::string (*name)(), void (*throwPointer)())
+        : info_(&info), name_(name), throwPointer_(throwPointer) {}
 
     template <class U>
     [[noreturn]] static void ThrowPointer() {
@@ -54,6 +55,7 @@ private:
     }
 
     const std::type_info* info_ = nullptr;
+    std::string (*name_)() = nullptr;
     void (*throwPointer_)() = nullptr;
 };
 

@@ -6,29 +6,33 @@
 namespace framework {
 namespace {
 
-std::unordered_map<std::type_index, std::string>& Declared() {
+std::unordered_map<std::type_index, std::string>& Names() {
     static std::unordered_map<std::type_index, std::string> names;
     return names;
-}
-
-std::string Dotted(std::string name) {
-    for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1))
-        name.replace(at, 2, ".");
-    return name;
 }
 
 }  // namespace
 
 std::string TypeNames::Of(const std::type_info& type) {
-    const auto& names = Declared();
-    auto found = names.find(type);
-    if (found != names.end()) return found->second;
+    if (const std::string* declared = Declared(type)) return *declared;
     return Dotted(engine::DemangledName(type));
 }
 
 bool TypeNames::Declare(const std::type_info& type, const char* name) {
-    Declared().insert_or_assign(type, name);
+    Names().insert_or_assign(type, name);
     return true;
+}
+
+const std::string* TypeNames::Declared(const std::type_info& type) {
+    const auto& names = Names();
+    auto found = names.find(type);
+    return found == names.end() ? nullptr : &found->second;
+}
+
+std::string TypeNames::Dotted(std::string name) {
+    for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1))
+        name.replace(at, 2, ".");
+    return name;
 }
 
 }  // namespace framework

@@ -13,10 +13,21 @@ namespace framework {
 // compile-time lookup (engine::TypeName<T>) and the lookup by the dynamic type of an object.
 class TypeNames {
 public:
-    // The declared name, else the C++ name with "::" written as ".".
+    // The declared name, else the engine's name of the type with "::" written as "." ("Int32",
+    // "Brakel.Fsm.FsmManager").
+    template <class T>
+    static std::string Of() {
+        if (const std::string* declared = Declared(typeid(T))) return *declared;
+        return Dotted(engine::TypeName<T>());
+    }
+    // The same for the dynamic type of an object: the declared name, else the dotted C++ name.
     static std::string Of(const std::type_info& type);
     // Records a declared name; returns true so that it can initialise a namespace-scope constant.
     static bool Declare(const std::type_info& type, const char* name);
+
+private:
+    static const std::string* Declared(const std::type_info& type);
+    static std::string Dotted(std::string name);
 };
 
 }  // namespace framework
