@@ -1,1 +1,58 @@
-int main() { return 0; }
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Directories.h"
+#include "app/GameScenes.h"
+#include "app/MainLoop.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+engine::Settings LoadSettings(const fourkitchens::LaunchOptions& options, const std::filesystem::path& dataDir) {
+    engine::Settings settings;
+    settings.LoadFile(dataDir / "settings.json");
+    for (const std::string& argument : options.settings) settings.SetFromArgument(argument);
+    return settings;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace fourkitchens;
+    LaunchOptions options;
+    std::filesystem::path dataDir;
+    std::filesystem::path assetsDir;
+    engine::Settings settings;
+    try {
+        options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        dataDir = ResolveDataDir(options.dataDir, !options.help);
+        assetsDir = ResolveAssetsDir(options.assetsDir);
+        settings = LoadSettings(options, dataDir);
+    } catch (const std::exception& error) {
+        std::cerr << "fourkitchens: " << error.what() << "\nTry fourkitchens --help.\n";
+        return kUsageError;
+    }
+    if (options.help) {
+        std::cout << OptionsText() << "\nData directory: " << dataDir.string()
+                  << "\nStreaming assets: " << engine::Engine::StreamingAssetsDir(settings, assetsDir).string() << "\n";
+        return 0;
+    }
+
+    engine::EngineOptions engineOptions;
+    engineOptions.randomSeed = std::random_device{}();
+    engineOptions.settings = std::move(settings);
+    engineOptions.dataDir = dataDir;
+    engineOptions.assetsDir = assetsDir;
+    engine::Engine engine(std::move(engineOptions));
+    if (!options.headless) engine::Log::Info("There is no window yet: running headless");
+    RegisterGameScenes();
+    engine.LoadSceneNow(kBootScene);
+    RunMainLoop(engine, options.frames);
+    return 0;
+}

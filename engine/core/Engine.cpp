@@ -112,9 +112,9 @@ void Engine::DeliverQuit() {
     lifecycle_->DeliverQuit();
 }
 
-std::filesystem::path Engine::StreamingAssetsDir() const {
-    const std::string configured = settings_.Get(kStreamingAssetsDirSetting);
-    return configured.empty() ? assetsDir_ / "streaming" : std::filesystem::path(configured);
+std::filesystem::path Engine::StreamingAssetsDir(const Settings& settings, const std::filesystem::path& assetsDir) {
+    const std::string configured = settings.Get(kStreamingAssetsDirSetting);
+    return configured.empty() ? assetsDir / "streaming" : std::filesystem::path(configured);
 }
 
 }  // namespace engine

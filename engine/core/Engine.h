@@ -87,7 +87,8 @@ public:
     const std::filesystem::path& DataDir() const { return dataDir_; }
     const std::filesystem::path& AssetsDir() const { return assetsDir_; }
     // The streaming-assets setting, else "<assets dir>/streaming".
-    std::filesystem::path StreamingAssetsDir() const;
+    std::filesystem::path StreamingAssetsDir() const { return StreamingAssetsDir(settings_, assetsDir_); }
+    static std::filesystem::path StreamingAssetsDir(const Settings& settings, const std::filesystem::path& assetsDir);
 
 private:
     friend class Lifecycle;

@@ -1,7 +1,14 @@
 #include "engine/core/Settings.h"
 
 #include <charconv>
+#include <optional>
+#include <variant>
+#include <fstream>
+#include <iterator>
+#include <system_error>
 
+#include "data/json/JsonException.h"
+#include "data/json/JsonReader.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -35,7 +42,74 @@ bool ParseNumber(std::string_view text, void* out) {
     return true;
 }
 
+namespace json = ZOdirid::Data::Json;
+
+// The text Set takes for a JSON value of the kind the setting's type asks for; null otherwise.
+std::optional<std::string> ValueText(json::JsonReader& reader, SettingType type) {
+    const json::RawValue& value = reader.Value();
+    switch (reader.Token()) {
+        case json::JsonToken::String:
+            if (type != SettingType::String) return std::nullopt;
+            return reader.TakeString();
+        case json::JsonToken::Boolean:
+            if (type != SettingType::Bool) return std::nullopt;
+            return std::get<bool>(value) ? "true" : "false";
+        case json::JsonToken::Int:
+        case json::JsonToken::Long:
+        case json::JsonToken::Float:
+        case json::JsonToken::Double:
+            if (type == SettingType::String || type == SettingType::Bool) return std::nullopt;
+            return std::visit(
+                [](const auto& number) -> std::string {
+                    using T = std::decay_t<decltype(number)>;
+                    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+                        char text[32];
+                        auto [end, error] = std::to_chars(text, text + sizeof text, number);
+                        return error == std::errc() ? std::string(text, end) : std::string();
+                    } else {
+                        return std::string();
+                    }
+                },
+                value);
+        default: return std::nullopt;
+    }
+}
+
+std::string ReadWholeFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw SettingsError("Cannot open " + file.string());
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 }  // namespace
+
+void Settings::LoadFile(const std::filesystem::path& file) {
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing)) return;
+    const std::string text = ReadWholeFile(file);
+    const std::string where = file.string() + ": ";
+    try {
+        json::JsonReader reader{std::string_view(text)};
+        if (!reader.Read() || reader.Token() != json::JsonToken::ObjectStart)
+            throw SettingsError(where + "expected one JSON object of keys and values");
+        while (reader.Read() && reader.Token() == json::JsonToken::PropertyName) {
+            const std::string key = reader.TakeString();
+            auto declared = Declared().find(key);
+            if (declared == Declared().end()) throw SettingsError(where + "Unknown setting \"" + key + "\"");
+            reader.Read();
+            std::optional<std::string> value = ValueText(reader, declared->second);
+            if (!value) throw SettingsError(where + "Setting \"" + key + "\" expects " + Describe(declared->second));
+            try {
+                Set(key, *value);
+            } catch (const SettingsError& error) {
+                throw SettingsError(where + error.what());
+            }
+        }
+        if (reader.Read()) throw SettingsError(where + "expected one JSON object of keys and values");
+    } catch (const json::JsonException& error) {
+        throw SettingsError(where + error.what());
+    }
+}
 
 void Settings::Declare(const std::string& key, SettingType type) {
     auto [found, added] = Declared().emplace(key, type);

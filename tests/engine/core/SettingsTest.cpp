@@ -3,6 +3,9 @@
 #include "Probe.h"
 #include "engine/core/Settings.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 const engine::Setting<std::int32_t> kRetries{"test.retries", 3};
 const engine::Setting<bool> kVerbose{"test.verbose", false};
@@ -45,4 +48,57 @@ TEST(Settings, BadArgumentsNameTheKeyAndTheProblem) {
         }
     }
     EXPECT_FALSE(settings.IsOverridden("test.retries"));
+}
+
+namespace {
+// A settings.json in a fresh temporary folder, removed afterwards.
+class SettingsFile {
+public:
+    explicit SettingsFile(const std::string& text) {
+        char pattern[] = "/tmp/fk-settings-XXXXXX";
+        dir_ = mkdtemp(pattern);
+        std::ofstream(dir_ / "settings.json") << text;
+    }
+    ~SettingsFile() { std::filesystem::remove_all(dir_); }
+    std::filesystem::path Path() const { return dir_ / "settings.json"; }
+
+private:
+    std::filesystem::path dir_;
+};
+}  // namespace
+
+TEST(Settings, FileOverridesDefaultsAndCommandLineOverridesFile) {
+    SettingsFile file(R"({"test.retries": 9, "test.verbose": true, "test.ratio": 0.125, "test.address": "from file"})");
+    engine::Settings settings;
+    settings.LoadFile(file.Path());
+    settings.SetFromArgument("test.address=from command line");
+    EXPECT_EQ(settings.Get(kRetries), 9);
+    EXPECT_TRUE(settings.Get(kVerbose));
+    EXPECT_FLOAT_EQ(settings.Get(kRatio), 0.125f);
+    EXPECT_EQ(settings.Get(kAddress), "from command line");
+    EXPECT_NO_THROW(settings.LoadFile(file.Path().parent_path() / "missing.json"));
+}
+
+TEST(Settings, BadFilesNameTheFileAndTheKey) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"test.retries": [1]})", "Setting \"test.retries\" expects a 32-bit integer"},
+        {R"({"test.address": 5})", "Setting \"test.address\" expects a text"},
+        {R"({"test.verbose": "true"})", "Setting \"test.verbose\" expects true or false"},
+        {R"({"test.retries": 1.5})", "Setting \"test.retries\" expects a 32-bit integer, not \"1.5\""},
+        {R"({"nope": 1})", "Unknown setting \"nope\""},
+        {R"([1, 2])", "expected one JSON object of keys and values"},
+        {R"({"test.retries": 1} {})", "expected one JSON object of keys and values"},
+        {R"({"test.retries": )", "settings.json: "},
+    };
+    for (const auto& [text, message] : cases) {
+        SettingsFile file(text);
+        engine::Settings settings;
+        try {
+            settings.LoadFile(file.Path());
+            ADD_FAILURE() << text << " was accepted";
+        } catch (const engine::SettingsError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(file.Path().string() + ": ")) << text;
+            EXPECT_THAT(error.what(), testing::HasSubstr(message)) << text;
+        }
+    }
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/core/Engine.h"
+
+namespace fourkitchens {
+
+// Steps the engine at about 60 frames a second until it quits, SIGINT or SIGTERM arrives, or the
+// given number of frames has run; then delivers the quit.
+void RunMainLoop(engine::Engine& engine, std::optional<std::int64_t> frames);
+
+}  // namespace fourkitchens

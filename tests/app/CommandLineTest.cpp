@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "support/TestMain.h"
+
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string output;  // stdout and stderr together
+};
+
+std::string Quoted(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// Runs the game executable built beside this test binary.
+class Game : public testing::Test {
+protected:
+    Game() {
+        char pattern[] = "/tmp/fk-app-XXXXXX";
+        home_ = mkdtemp(pattern);
+    }
+    ~Game() override { std::filesystem::remove_all(home_); }
+
+    Outcome Start(const std::string& arguments, const std::string& environment = "") const {
+        const std::filesystem::path game = std::filesystem::path(testing_support::SelfPath()).parent_path() / "fourkitchens";
+        // A game that does not stop on its own must not hang the test run.
+        const std::string command = "env " + environment + " timeout 60 " + Quoted(game.string()) + " " + arguments + " 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return {-1, "cannot start " + command};
+        std::string output;
+        char buffer[4096];
+        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+        const int status = pclose(pipe);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    }
+
+    std::filesystem::path home_;
+};
+
+}  // namespace
+
+TEST_F(Game, BadCommandLinesExplainAndExitWithTwo) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"--bogus", "Unknown option \"--bogus\""},
+        {"stray", "Unknown option \"stray\""},
+        {"--frames", "--frames needs a value"},
+        {"--frames ten", "--frames needs a whole number of at least 0, not \"ten\""},
+        {"--data /no/such/dir", "Data directory \"/no/such/dir\" does not exist"},
+        {"--assets /no/such/dir", "Assets directory \"/no/such/dir\" does not exist"},
+        {"--set nonsense=1", "Unknown setting \"nonsense\""},
+        {"--set streamingAssetsDir", "Expected key=value, not \"streamingAssetsDir\""},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const Outcome run = Start("--data " + Quoted(home_.string()) + " " + arguments);
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_THAT(run.output, HasSubstr(message)) << arguments;
+    }
+}
+
+TEST_F(Game, HelpListsOptionsAndResolvedDirectoriesWithoutMakingThem) {
+    const Outcome run = Start("--help --set streamingAssetsDir=/srv/stream", "XDG_DATA_HOME=" + Quoted(home_.string()));
+    EXPECT_EQ(run.status, 0);
+    for (const char* option : {"--headless", "--frames N", "--data DIR", "--assets DIR", "--set key=value", "--help"})
+        EXPECT_THAT(run.output, HasSubstr(option));
+    EXPECT_THAT(run.output, HasSubstr("Data directory: " + (home_ / "fourkitchens").string()));
+    EXPECT_THAT(run.output, HasSubstr("Streaming assets: /srv/stream"));
+    EXPECT_FALSE(std::filesystem::exists(home_ / "fourkitchens"));
+}
+
+TEST_F(Game, HeadlessRunBootsIntoLobbyAndStopsAfterFrames) {
+    const Outcome run = Start("--headless --frames 3", "XDG_DATA_HOME=" + Quoted(home_.string()));
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("[info] Scene \"Boot\" loaded"));
+    EXPECT_THAT(run.output, HasSubstr("[info] Scene \"Lobby\" loaded"));
+    EXPECT_THAT(run.output, Not(HasSubstr("[error]")));
+    EXPECT_TRUE(std::filesystem::is_directory(home_ / "fourkitchens"));
+}
+
+TEST_F(Game, SettingsFileInDataDirectoryIsReadAndCheckedFirst) {
+    {
+        std::FILE* file = std::fopen((home_ / "settings.json").c_str(), "w");
+        std::fputs(R"({"streamingAssetsDir": 5})", file);
+        std::fclose(file);
+    }
+    const Outcome run = Start("--help --data " + Quoted(home_.string()));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_THAT(run.output, HasSubstr("settings.json: Setting \"streamingAssetsDir\" expects a text"));
+
+    std::FILE* file = std::fopen((home_ / "settings.json").c_str(), "w");
+    std::fputs(R"({"streamingAssetsDir": "/from/file"})", file);
+    std::fclose(file);
+    EXPECT_THAT(Start("--help --data " + Quoted(home_.string())).output, HasSubstr("Streaming assets: /from/file"));
+    EXPECT_THAT(Start("--help --set streamingAssetsDir=/from/line --data " + Quoted(home_.string())).output,
+                HasSubstr("Streaming assets: /from/line"));
+}
