@@ -25,8 +25,12 @@ bool TimedTween::TargetsAlive() const {
 }
 
 double TimedTween::Advance(double seconds) {
-    const bool endless = loops_ == kEndlessLoops;
     elapsed_ += seconds;
+    if (elapsed_ < duration_) {  // within the cycle, nearly every update
+        ApplyInCycle(elapsed_ / duration_);
+        return -1;
+    }
+    const bool endless = loops_ == kEndlessLoops;
     if (duration_ > 0) {
         double cycles = std::floor(elapsed_ / duration_);
         if (!endless) cycles = std::min(cycles, static_cast<double>(loops_ - cyclesDone_));

@@ -74,14 +74,28 @@ TweenBase* TweenRunner::Find(TweenId id) const {
 }
 
 void TweenRunner::Update(float scaledSeconds, float unscaledSeconds) {
-    // By index up to the count at the start: tweens made meanwhile wait for the next update.
+    // One pass steps the tweens and sorts out the finished ones. Tweens made meanwhile (past count)
+    // wait for the next update. Nothing is freed before the pass ends: a callback may still reach
+    // any tween, and freeing a sequence frees its tweens, which may come later in the list.
     const std::size_t count = topLevel_.size();
+    std::size_t kept = 0;
+    const auto sort = [&](TweenBase* tween) {
+        if (tween->IsNested()) return;  // its sequence drives and frees it
+        if (tween->IsDone()) {
+            finished_.push_back(tween);
+        } else {
+            topLevel_[kept++] = tween;
+        }
+    };
     for (std::size_t i = 0; i < count; ++i) {
-        TweenBase& tween = *topLevel_[i];
-        if (tween.IsDone() || tween.IsNested()) continue;
-        Step(tween, tween.IsUnscaled() ? unscaledSeconds : scaledSeconds);
+        TweenBase* tween = topLevel_[i];
+        if (!tween->IsDone() && !tween->IsNested()) Step(*tween, tween->IsUnscaled() ? unscaledSeconds : scaledSeconds);
+        sort(tween);
     }
-    Sweep();
+    for (std::size_t i = count; i < topLevel_.size(); ++i) sort(topLevel_[i]);
+    topLevel_.resize(kept);
+    for (TweenBase* tween : finished_) Free(*tween);
+    finished_.clear();
 }
 
 void TweenRunner::Step(TweenBase& tween, float seconds) {
@@ -102,22 +116,6 @@ std::vector<TweenBase*> TweenRunner::Running() const {
     for (TweenBase* tween : topLevel_)
         if (!tween->IsDone() && !tween->IsNested()) running.push_back(tween);
     return running;
-}
-
-void TweenRunner::Sweep() {
-    // First sort, then free: freeing a sequence frees its tweens, which may come later in the list.
-    std::vector<TweenBase*> finished;
-    std::size_t kept = 0;
-    for (TweenBase* tween : topLevel_) {
-        if (tween->IsNested()) continue;  // its sequence frees it
-        if (tween->IsDone()) {
-            finished.push_back(tween);
-        } else {
-            topLevel_[kept++] = tween;
-        }
-    }
-    topLevel_.resize(kept);
-    for (TweenBase* tween : finished) Free(*tween);
 }
 
 void TweenRunner::Free(TweenBase& tween) {

@@ -47,12 +47,12 @@ private:
 
     static void Reset();
     void Step(TweenBase& tween, float seconds);
-    void Sweep();
     void Free(TweenBase& tween);
 
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
-    std::vector<TweenBase*> topLevel_;  // in order of making; done and nested ones leave at a sweep
+    std::vector<TweenBase*> topLevel_;  // in order of making; done and nested ones leave at an update
+    std::vector<TweenBase*> finished_;  // freed at the end of an update
 };
 
 }  // namespace engine

@@ -48,6 +48,19 @@ TEST_F(TweenTest, EmptySequenceCompletesAtTheNextUpdate) {
     EXPECT_THAT(log_, ElementsAre("done"));
 }
 
+TEST_F(TweenTest, TweensMadeAndEndedInCallbacksAreFreedSafely) {
+    engine::Sequence waiting;
+    MoveX(1, 0).OnComplete([&] {
+        waiting.Append(MoveX(2, 0));  // joins a sequence that runs later in this same update
+        Tweens::NewSequence().Append(MoveX(3, 1)).Kill();
+    });
+    waiting = Tweens::NewSequence().OnComplete(Record("waiting done"));
+    frames_.Frames(1);
+    EXPECT_EQ(X(), 2);
+    EXPECT_THAT(log_, ElementsAre("waiting done"));
+    frames_.Frames(2);  // under AddressSanitizer: nothing freed is touched again
+}
+
 TEST_F(TweenTest, SequenceRefusesChangesOnceStartedAndTweensThatCannotJoin) {
     Tween running = MoveX(1, 1);
     Tween endless = MoveX(1, 1).SetLoops(engine::kEndlessLoops);
