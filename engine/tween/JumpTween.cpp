@@ -4,7 +4,7 @@
 
 namespace engine {
 
-JumpTween::JumpTween(Getter getter, Setter setter, Vec3 end, float power, int hops, float duration, ObjectId target)
+JumpTween::JumpTween(Getter getter, Setter setter, Vec3 end, float power, int hops, float duration, Object* target)
     : PropertyTween(std::move(getter), std::move(setter), end, duration, target), power_(power), hops_(hops) {
     if (hops < 1) throw std::invalid_argument("A jump needs at least 1 hop");
     if (!std::isfinite(power)) throw std::invalid_argument("A jump's power must be a finite number");

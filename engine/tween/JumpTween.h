@@ -11,7 +11,7 @@ namespace engine {
 class JumpTween final : public PropertyTween<Vec3> {
 public:
     // Throws std::invalid_argument for fewer than 1 hop or a non-finite power.
-    JumpTween(Getter getter, Setter setter, Vec3 end, float power, int hops, float duration, ObjectId target);
+    JumpTween(Getter getter, Setter setter, Vec3 end, float power, int hops, float duration, Object* target);
 
 private:
     Vec3 ValueAt(float eased, float linear) const override;

@@ -20,7 +20,7 @@ public:
     using Setter = std::function<void(T)>;
 
     // Throws std::invalid_argument for a missing getter or setter (and as TimedTween does).
-    PropertyTween(Getter getter, Setter setter, T end, float duration, ObjectId target)
+    PropertyTween(Getter getter, Setter setter, T end, float duration, Object* target)
         : TimedTween(duration, target), getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {
         if (!getter_ || !setter_) throw std::invalid_argument("A tween needs both a getter and a setter");
     }

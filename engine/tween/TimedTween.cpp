@@ -6,7 +6,7 @@
 
 namespace engine {
 
-TimedTween::TimedTween(float duration, ObjectId target) : duration_(duration), target_(target) {
+TimedTween::TimedTween(float duration, Object* target) : duration_(duration), target_(target) {
     if (!std::isfinite(duration) || duration < 0)
         throw std::invalid_argument("A tween's duration must be a finite number of at least 0 seconds");
 }
@@ -19,8 +19,8 @@ void TimedTween::SetLoops(int count, LoopMode mode) {
 }
 
 bool TimedTween::TargetsAlive() const {
-    if (target_.IsNull()) return true;
-    const Object* target = ResolveObject(target_);
+    if (target_.Id().IsNull()) return true;
+    const Object* target = target_.Get();
     return target && !target->IsDestroying();
 }
 

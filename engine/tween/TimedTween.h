@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/Handle.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/LoopMode.h"
 #include "engine/tween/TweenBase.h"
@@ -22,12 +23,12 @@ public:
     virtual void SetRelative(bool relative) = 0;
 
     bool TargetsAlive() const override;
-    bool Animates(ObjectId target) const override { return !target_.IsNull() && target == target_; }
+    bool Animates(ObjectId target) const override { return !target_.Id().IsNull() && target == target_.Id(); }
 
 protected:
     // target: the object the tween dies with; null for none. Throws std::invalid_argument for a
     // negative or non-finite duration.
-    TimedTween(float duration, ObjectId target);
+    TimedTween(float duration, Object* target);
 
     // Reads the start value when the tween starts.
     virtual void Capture() = 0;
@@ -45,7 +46,7 @@ private:
     bool CycleRunsBackwards(std::int64_t cycle) const { return mode_ == LoopMode::PingPong && cycle % 2 == 1; }
 
     float duration_;
-    ObjectId target_;
+    Handle<Object> target_;  // null handle: none
     Ease ease_ = kDefaultEase;
     int loops_ = 1;
     LoopMode mode_ = LoopMode::Restart;

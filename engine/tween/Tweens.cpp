@@ -16,12 +16,10 @@ namespace engine {
 
 namespace {
 
-ObjectId IdOf(const Object* target) { return target ? target->Id() : ObjectId{}; }
-
 template <class T>
-TweenId Make(std::function<T()> getter, std::function<void(T)> setter, T end, float duration, const Object* target) {
+TweenId Make(std::function<T()> getter, std::function<void(T)> setter, T end, float duration, Object* target) {
     return TweenRunner::Current().Add(
-        std::make_unique<PropertyTween<T>>(std::move(getter), std::move(setter), end, duration, IdOf(target)));
+        std::make_unique<PropertyTween<T>>(std::move(getter), std::move(setter), end, duration, target));
 }
 
 // Every accessor reaches the object through a handle, so none outlives it unchecked.
@@ -51,17 +49,17 @@ int KillEach(const std::vector<TweenBase*>& tweens, bool complete) {
 }  // namespace
 
 Tween Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration,
-                 const Object* target) {
+                 Object* target) {
     return Tween(Make(std::move(getter), std::move(setter), end, duration, target));
 }
 
 Tween Tweens::To(std::function<Vec2()> getter, std::function<void(Vec2)> setter, Vec2 end, float duration,
-                 const Object* target) {
+                 Object* target) {
     return Tween(Make(std::move(getter), std::move(setter), end, duration, target));
 }
 
 Tween Tweens::To(std::function<Vec3()> getter, std::function<void(Vec3)> setter, Vec3 end, float duration,
-                 const Object* target) {
+                 Object* target) {
     return Tween(Make(std::move(getter), std::move(setter), end, duration, target));
 }
 
@@ -77,7 +75,7 @@ Tween Tweens::MoveLocal(SceneObject& object, Vec3 to, float duration) {
 
 Tween Tweens::Jump(SceneObject& object, Vec3 to, float power, int hops, float duration) {
     return Tween(TweenRunner::Current().Add(std::make_unique<JumpTween>(
-        WorldPosition(object), SetWorldPosition(object), to, power, hops, duration, object.Id())));
+        WorldPosition(object), SetWorldPosition(object), to, power, hops, duration, &object)));
 }
 
 Tween Tweens::Scale(SceneObject& object, Vec3 to, float duration) {
@@ -88,7 +86,7 @@ Tween Tweens::Scale(SceneObject& object, Vec3 to, float duration) {
 
 Tween Tweens::Scale(SceneObject& object, float to, float duration) { return Scale(object, Vec3{to, to, to}, duration); }
 
-Tween Tweens::Fade(const Object& target, std::function<float()> getAlpha, std::function<void(float)> setAlpha,
+Tween Tweens::Fade(Object& target, std::function<float()> getAlpha, std::function<void(float)> setAlpha,
                    float to, float duration) {
     std::function<void(float)> clamped;
     if (setAlpha) clamped = [set = std::move(setAlpha)](float alpha) { set(std::clamp(alpha, 0.0f, 1.0f)); };

@@ -14,7 +14,8 @@ class SceneObject;
 // Makes and kills the running engine's tweens. Every tween waits for its first update (the frame's
 // tween step, after every OnAfterUpdate), reads its start value there and runs its start callback,
 // then advances by the frame's scaled seconds (or unscaled ones, see SetUnscaled) along its ease
-// (kDefaultEase unless set). A tween of length 0 completes at its first update. A tween dies, without
+// (kDefaultEase unless set). A tween of length 0 completes at its first update; one made while the
+// tweens update (in a tween callback) waits for the next frame's. A tween dies, without
 // callbacks, when the object it animates (its target) is destroyed. Durations must be finite and at
 // least 0 (std::invalid_argument otherwise); making a tween without a running engine throws
 // std::logic_error.
@@ -25,11 +26,11 @@ public:
     // A value read through a getter and written through a setter; with a target, the tween dies with
     // that object.
     static Tween To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration,
-                    const Object* target = nullptr);
+                    Object* target = nullptr);
     static Tween To(std::function<Vec2()> getter, std::function<void(Vec2)> setter, Vec2 end, float duration,
-                    const Object* target = nullptr);
+                    Object* target = nullptr);
     static Tween To(std::function<Vec3()> getter, std::function<void(Vec3)> setter, Vec3 end, float duration,
-                    const Object* target = nullptr);
+                    Object* target = nullptr);
 
     // Moves of a scene object's world position and of its local position.
     static Tween Move(SceneObject& object, Vec3 to, float duration);
@@ -41,7 +42,7 @@ public:
     static Tween Scale(SceneObject& object, float to, float duration);
     // An alpha of the target, read and written through the getter and setter; the value written is
     // kept within 0...1 (overshooting eases).
-    static Tween Fade(const Object& target, std::function<float()> getAlpha, std::function<void(float)> setAlpha,
+    static Tween Fade(Object& target, std::function<float()> getAlpha, std::function<void(float)> setAlpha,
                       float to, float duration);
 
     static Sequence NewSequence();
