@@ -14,7 +14,6 @@ namespace engine {
 // the end of a cycle runs on into the next one.
 class TimedTween : public TweenBase {
 public:
-    float Duration() const { return duration_; }
     int Loops() const { return loops_; }
     void SetEase(Ease ease) { ease_ = ease; }
     // count: 1 or more cycles, or kEndlessLoops. Throws std::invalid_argument for anything else.

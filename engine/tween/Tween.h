@@ -32,7 +32,6 @@ public:
 
 private:
     friend class Tweens;
-    friend class Sequence;
     explicit Tween(TweenId id) : TweenControls(id) {}
 
     TimedTween* LiveTimed() const;

@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Object.h"
 #include "engine/tween/TweenBase.h"
 #include "engine/tween/TweenId.h"
 
