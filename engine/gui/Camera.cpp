@@ -1,0 +1,96 @@
+#include "engine/gui/Camera.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/StaticReset.h"
+#include "engine/gui/Screen.h"
+#include "engine/gui/VecMath.h"
+
+namespace engine::gui {
+namespace {
+
+std::vector<Handle<Camera>> enabledCameras;
+
+void ResetCameras() { enabledCameras.clear(); }
+StaticReset resetCameras{&ResetCameras};
+
+}  // namespace
+
+Rect Camera::PixelRect() const {
+    float w = static_cast<float>(Screen::Width());
+    float h = static_cast<float>(Screen::Height());
+    return {viewport_.x * w, viewport_.y * h, viewport_.width * w, viewport_.height * h};
+}
+
+float Camera::Aspect() const {
+    Rect pixels = PixelRect();
+    return pixels.height > 0 ? pixels.width / pixels.height : 1.0f;
+}
+
+Vec3 Camera::Forward() const {
+    const Transform& t = Owner().GetTransform();
+    Vec3 axis = t.TransformPoint({0, 0, 1}) - t.TransformPoint({0, 0, 0});
+    float length = Length(axis);
+    return length > 0 ? axis * (1.0f / length) : Vec3{0, 0, 1};
+}
+
+Vec3 Camera::ViewToLocal(Vec3 viewport) const {
+    float halfHeight = orthographicSize_;
+    float halfWidth = orthographicSize_ * Aspect();
+    return {(viewport.x - 0.5f) * 2 * halfWidth, (viewport.y - 0.5f) * 2 * halfHeight, viewport.z};
+}
+
+Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
+    Vec3 local = Owner().GetTransform().InverseTransformPoint(world);
+    float halfHeight = orthographicSize_;
+    float halfWidth = orthographicSize_ * Aspect();
+    float vx = halfWidth != 0 ? local.x / (2 * halfWidth) + 0.5f : 0.5f;
+    float vy = halfHeight != 0 ? local.y / (2 * halfHeight) + 0.5f : 0.5f;
+    return {vx, vy, local.z};
+}
+
+Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
+    return Owner().GetTransform().TransformPoint(ViewToLocal(viewport));
+}
+
+Vec3 Camera::ViewportToScreenPoint(Vec3 viewport) const {
+    Rect pixels = PixelRect();
+    return {pixels.x + viewport.x * pixels.width, pixels.y + viewport.y * pixels.height, viewport.z};
+}
+
+Vec3 Camera::ScreenToViewportPoint(Vec3 screen) const {
+    Rect pixels = PixelRect();
+    float vx = pixels.width != 0 ? (screen.x - pixels.x) / pixels.width : 0;
+    float vy = pixels.height != 0 ? (screen.y - pixels.y) / pixels.height : 0;
+    return {vx, vy, screen.z};
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+
+Camera* Camera::Main() {
+    for (const Handle<Camera>& camera : enabledCameras)
+        if (Camera* c = camera.Get(); c && c->isMain_) return c;
+    return nullptr;
+}
+
+void Camera::OnEnabled() { enabledCameras.emplace_back(this); }
+
+void Camera::OnDisabled() {
+    std::erase_if(enabledCameras, [this](const Handle<Camera>& c) { return c.Get() == this || !c; });
+}
+
+Ray ScreenRay(const Camera* camera, Vec2 screenPoint) {
+    if (!camera) return {{screenPoint.x, screenPoint.y, 0}, {0, 0, 1}};
+    return {camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0}), camera->Forward()};
+}
+
+Vec2 WorldToScreenPoint(const Camera* camera, Vec3 world) {
+    if (!camera) return {world.x, world.y};
+    return XY(camera->WorldToScreenPoint(world));
+}
+
+}  // namespace engine::gui

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Vec.h"
+#include "engine/gui/Rect.h"
+
+namespace engine::gui {
+
+// An orthographic camera: it looks along its object's local +z axis and sees a box whose height is
+// twice the orthographic size, in world units, over its viewport (a fraction of the screen). The
+// camera's object is not expected to be scaled.
+//
+// Points carry three coordinates: screen points are pixels from the screen's bottom-left, viewport
+// points fractions of the viewport, and in both the third coordinate is the distance in front of
+// the camera along its axis.
+class Camera final : public Behaviour {
+public:
+    float OrthographicSize() const { return orthographicSize_; }
+    void SetOrthographicSize(float size) { orthographicSize_ = size; }
+    float NearClip() const { return nearClip_; }
+    void SetNearClip(float distance) { nearClip_ = distance; }
+    float FarClip() const { return farClip_; }
+    void SetFarClip(float distance) { farClip_ = distance; }
+    // Cameras with greater depth draw later, above the others.
+    float Depth() const { return depth_; }
+    void SetDepth(float depth) { depth_ = depth; }
+    // The part of the screen drawn on, as fractions: (0, 0, 1, 1) is the whole screen.
+    Rect Viewport() const { return viewport_; }
+    void SetViewport(Rect viewport) { viewport_ = viewport; }
+    // The viewport in screen pixels.
+    Rect PixelRect() const;
+    // Width over height of the pixel rectangle.
+    float Aspect() const;
+    // The main camera is the first enabled camera marked as main.
+    bool IsMain() const { return isMain_; }
+    void SetMain(bool main) { isMain_ = main; }
+
+    // The world direction the camera looks in.
+    Vec3 Forward() const;
+
+    Vec3 WorldToViewportPoint(Vec3 world) const;
+    Vec3 ViewportToWorldPoint(Vec3 viewport) const;
+    Vec3 ViewportToScreenPoint(Vec3 viewport) const;
+    Vec3 ScreenToViewportPoint(Vec3 screen) const;
+    Vec3 WorldToScreenPoint(Vec3 world) const;
+    Vec3 ScreenToWorldPoint(Vec3 screen) const;
+
+    // The first enabled camera marked as main, or null.
+    static Camera* Main();
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+    Vec3 ViewToLocal(Vec3 viewport) const;
+
+    float orthographicSize_ = 5;
+    float nearClip_ = 0.3f;
+    float farClip_ = 1000;
+    float depth_ = 0;
+    Rect viewport_{0, 0, 1, 1};
+    bool isMain_ = false;
+};
+
+// A ray from a screen point into the world: through the camera, or, for a null camera (a
+// screen-overlay canvas, where world units are screen pixels), straight along +z.
+struct Ray {
+    Vec3 origin;
+    Vec3 direction;
+};
+Ray ScreenRay(const Camera* camera, Vec2 screenPoint);
+// The screen point of a world position, through the camera or (null) as overlay pixels.
+Vec2 WorldToScreenPoint(const Camera* camera, Vec3 world);
+
+}  // namespace engine::gui

@@ -1,0 +1,30 @@
+#include "engine/gui/CanvasGroup.h"
+
+#include "engine/core/SceneObject.h"
+
+namespace engine::gui {
+namespace {
+
+template <class Allows>
+bool EveryGroupAllows(const SceneObject& object, Allows allows) {
+    for (const SceneObject* o = &object; o; o = o->Parent()) {
+        for (const CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
+            if (!group->Enabled()) continue;
+            if (!allows(*group)) return false;
+            if (group->IgnoreParentGroups()) return true;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CanvasGroup::AllowInteraction(const SceneObject& object) {
+    return EveryGroupAllows(object, [](const CanvasGroup& g) { return g.Interactable(); });
+}
+
+bool CanvasGroup::AllowHits(const SceneObject& object) {
+    return EveryGroupAllows(object, [](const CanvasGroup& g) { return g.BlocksHits(); });
+}
+
+}  // namespace engine::gui

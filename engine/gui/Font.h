@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/MulticastDelegate.h"
+
+namespace engine::gui {
+
+// A font known by its name. The renderer reports when it rebuilt a font's glyph texture, so texts
+// using the font can redraw.
+class Font {
+public:
+    explicit Font(std::string name) : name_(std::move(name)) {}
+    const std::string& Name() const { return name_; }
+
+    static MulticastDelegate<void(const Font&)>& TextureRebuilt();
+
+private:
+    std::string name_;
+};
+
+}  // namespace engine::gui

@@ -1,0 +1,63 @@
+#include "engine/gui/Graphic.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/gui/Canvas.h"
+#include "engine/gui/GuiFrame.h"
+#include "engine/gui/LayoutRect.h"
+#include "engine/gui/MeshModifier.h"
+
+namespace engine::gui {
+
+void Graphic::SetColor(Color color) {
+    if (color == color_) return;
+    color_ = color;
+    SetVerticesDirty();
+}
+
+LayoutRect* Graphic::Layout() const { return GetComponent<LayoutRect>(); }
+
+Rect Graphic::LocalRect() const {
+    const LayoutRect* rect = Layout();
+    return rect ? rect->LocalRect() : Rect{};
+}
+
+Canvas* Graphic::GetCanvas() const { return Canvas::Of(Owner()); }
+
+bool Graphic::AcceptsHit(Vec2, const Camera*) const { return true; }
+
+void Graphic::SetVerticesDirty() {
+    meshDirty_ = true;
+    if (!queued_) {
+        queued_ = true;
+        GuiFrame::QueueRebuild(*this);
+    }
+}
+
+const MeshBuilder& Graphic::Mesh() {
+    if (meshDirty_) RebuildMesh();
+    return mesh_;
+}
+
+void Graphic::RebuildMesh() {
+    meshDirty_ = false;
+    mesh_.Clear();
+    PopulateMesh(mesh_);
+    for (MeshModifier* modifier : GetComponents<MeshModifier>())
+        if (modifier->IsActiveAndEnabled()) modifier->ModifyMesh(mesh_);
+}
+
+void Graphic::PopulateMesh(MeshBuilder& mesh) { AddQuad(mesh, LocalRect(), {0, 0, 1, 1}, ToColor32(color_)); }
+
+void Graphic::OnEnabled() { SetVerticesDirty(); }
+
+void Graphic::AddQuad(MeshBuilder& mesh, Rect rect, Rect uv, Color32 color) {
+    auto first = static_cast<std::uint32_t>(mesh.VertexCount());
+    mesh.AddVertex({rect.XMin(), rect.YMin(), 0}, color, {uv.XMin(), uv.YMin()});
+    mesh.AddVertex({rect.XMin(), rect.YMax(), 0}, color, {uv.XMin(), uv.YMax()});
+    mesh.AddVertex({rect.XMax(), rect.YMax(), 0}, color, {uv.XMax(), uv.YMax()});
+    mesh.AddVertex({rect.XMax(), rect.YMin(), 0}, color, {uv.XMax(), uv.YMin()});
+    mesh.AddTriangle(first, first + 1, first + 2);
+    mesh.AddTriangle(first + 2, first + 3, first);
+}
+
+}  // namespace engine::gui

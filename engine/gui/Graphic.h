@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Vec.h"
+#include "engine/gui/Color.h"
+#include "engine/gui/MeshBuilder.h"
+#include "engine/gui/Rect.h"
+#include "engine/gui/RectSizeListener.h"
+
+namespace engine::gui {
+
+class Camera;
+class Canvas;
+class LayoutRect;
+class Material;
+
+// Base of everything a canvas draws: a colour, a material (null: the default UI material), and
+// whether the graphic takes pointer hits. Its mesh, in its own space over its layout rectangle
+// (an object without one has an empty rectangle), is rebuilt after any change, once per frame
+// before drawing or when Mesh() is asked for: PopulateMesh builds it, then the active mesh
+// modifiers of the object rewrite it in component order.
+class Graphic : public Behaviour, public RectSizeListener {
+public:
+    Color GetColor() const { return color_; }
+    void SetColor(Color color);
+    const std::shared_ptr<Material>& GetMaterial() const { return material_; }
+    void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+    bool IsHitTarget() const { return hitTarget_; }
+    void SetHitTarget(bool takesHits) { hitTarget_ = takesHits; }
+
+    LayoutRect* Layout() const;
+    // The rectangle in the object's space (empty without a layout rectangle).
+    Rect LocalRect() const;
+    Canvas* GetCanvas() const;
+
+    // Asked for a screen point already inside the rectangle (and allowed by groups and filters):
+    // whether this graphic's shape takes it. Every point of the rectangle by default.
+    virtual bool AcceptsHit(Vec2 screenPoint, const Camera* eventCamera) const;
+
+    void SetVerticesDirty();
+    bool IsMeshDirty() const { return meshDirty_; }
+    // The current mesh, rebuilt first when something changed.
+    const MeshBuilder& Mesh();
+    void RebuildMesh();
+
+    void OnRectSizeChanged() override { SetVerticesDirty(); }
+
+protected:
+    // Builds the graphic's own mesh into an empty builder. The base draws one quad over the
+    // rectangle in the graphic's colour with texture coordinates 0 to 1.
+    virtual void PopulateMesh(MeshBuilder& mesh);
+    // Overrides call the base: enabling rebuilds the mesh.
+    void OnEnabled() override;
+
+    // A quad of two triangles (bottom-left, top-left, top-right, bottom-right), whose triangle
+    // stream is bottom-left, top-left, top-right, top-right, bottom-right, bottom-left.
+    static void AddQuad(MeshBuilder& mesh, Rect rect, Rect uv, Color32 color);
+
+private:
+    Color color_ = Color::White();
+    std::shared_ptr<Material> material_;
+    bool hitTarget_ = true;
+    bool meshDirty_ = true;
+    bool queued_ = false;
+    MeshBuilder mesh_;
+
+    friend class GuiFrame;
+};
+
+}  // namespace engine::gui

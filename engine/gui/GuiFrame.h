@@ -1,0 +1,25 @@
+#pragma once
+
+namespace engine::gui {
+
+class Canvas;
+class Graphic;
+
+// The toolkit's part of the engine's frame, hooked in on first use in each engine: at the events
+// phase root canvases follow the screen and their cameras, then the current event system delivers
+// pointer and key events; at the render phase graphics that changed rebuild their meshes.
+class GuiFrame {
+public:
+    static void Track(Canvas& canvas);
+    static void Untrack(Canvas& canvas);
+    static void RefreshRootCanvases();
+    static void QueueRebuild(Graphic& graphic);
+    // Installs the frame hooks into the running engine unless already there.
+    static void EnsureHooks();
+
+private:
+    static void OnEvents();
+    static void OnRender();
+};
+
+}  // namespace engine::gui

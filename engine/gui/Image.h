@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/gui/Graphic.h"
+#include "engine/gui/Sprite.h"
+
+namespace engine::gui {
+
+enum class ImageType { Simple, Sliced, Tiled, Filled };
+// Fill origins: Horizontal 0 left, 1 right; Vertical 0 bottom, 1 top; Radial90 0 bottom-left,
+// 1 top-left, 2 top-right, 3 bottom-right; Radial180 0 bottom, 1 left, 2 top, 3 right; Radial360
+// 0 bottom, 1 right, 2 top, 3 left.
+enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+
+// A graphic showing a sprite (or a plain rectangle without one), optionally filled only in part:
+// a bar growing from an edge or a wedge sweeping around a corner, an edge or the centre. Sliced
+// and tiled images are drawn stretched like simple ones.
+class Image : public Graphic {
+public:
+    const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
+    void SetSprite(std::shared_ptr<Sprite> sprite);
+    ImageType Type() const { return type_; }
+    void SetType(ImageType type);
+    FillMethod GetFillMethod() const { return fillMethod_; }
+    void SetFillMethod(FillMethod method);
+    // In [0, 1]; a value outside is clamped.
+    float FillAmount() const { return fillAmount_; }
+    void SetFillAmount(float amount);
+    int FillOrigin() const { return fillOrigin_; }
+    void SetFillOrigin(int origin);
+    bool FillClockwise() const { return fillClockwise_; }
+    void SetFillClockwise(bool clockwise);
+    // Keeps the sprite's proportions inside the rectangle.
+    bool PreserveAspect() const { return preserveAspect_; }
+    void SetPreserveAspect(bool preserve);
+
+    // Collapses the anchors to their minimum and sizes the rectangle to the sprite's native size;
+    // nothing without a sprite or a layout rectangle.
+    void SetNativeSize();
+
+protected:
+    void PopulateMesh(MeshBuilder& mesh) override;
+
+private:
+    Rect DrawingRect() const;
+    void AddFilled(MeshBuilder& mesh, Rect rect, Rect uv, Color32 color) const;
+    void AddRadial(MeshBuilder& mesh, Rect rect, Rect uv, Color32 color) const;
+
+    std::shared_ptr<Sprite> sprite_;
+    ImageType type_ = ImageType::Simple;
+    FillMethod fillMethod_ = FillMethod::Radial360;
+    float fillAmount_ = 1;
+    int fillOrigin_ = 0;
+    bool fillClockwise_ = true;
+    bool preserveAspect_ = false;
+};
+
+}  // namespace engine::gui

@@ -1,0 +1,27 @@
+#include "engine/gui/RawImage.h"
+
+#include "engine/gui/LayoutRect.h"
+
+namespace engine::gui {
+
+void RawImage::SetTexture(std::shared_ptr<Texture> texture) {
+    texture_ = std::move(texture);
+    SetVerticesDirty();
+}
+
+void RawImage::SetUvRect(Rect uv) {
+    uvRect_ = uv;
+    SetVerticesDirty();
+}
+
+void RawImage::SetNativeSize() {
+    LayoutRect* rect = Layout();
+    if (!texture_ || !rect) return;
+    rect->SetAnchorMax(rect->AnchorMin());
+    rect->SetSizeDelta({static_cast<float>(texture_->Width()) * uvRect_.width,
+                        static_cast<float>(texture_->Height()) * uvRect_.height});
+}
+
+void RawImage::PopulateMesh(MeshBuilder& mesh) { AddQuad(mesh, LocalRect(), uvRect_, ToColor32(GetColor())); }
+
+}  // namespace engine::gui

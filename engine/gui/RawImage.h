@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/gui/Graphic.h"
+#include "engine/gui/Texture.h"
+
+namespace engine::gui {
+
+// A graphic showing a whole texture, or the part of it named by texture coordinates.
+class RawImage : public Graphic {
+public:
+    const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
+    void SetTexture(std::shared_ptr<Texture> texture);
+    // The shown part in texture units; (0, 0, 1, 1) is the whole texture.
+    Rect UvRect() const { return uvRect_; }
+    void SetUvRect(Rect uv);
+    // Collapses the anchors to their minimum and sizes the rectangle to the shown texels; nothing
+    // without a texture or a layout rectangle.
+    void SetNativeSize();
+
+protected:
+    void PopulateMesh(MeshBuilder& mesh) override;
+
+private:
+    std::shared_ptr<Texture> texture_;
+    Rect uvRect_{0, 0, 1, 1};
+};
+
+}  // namespace engine::gui

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/gui/Font.h"
+#include "engine/gui/Graphic.h"
+
+namespace engine::gui {
+
+enum class TextAlignment {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+
+// A label: UTF-8 content in a font, size, colour and alignment, with an optional limit on how many
+// of its characters show (a reveal effect counts them up). Glyph layout comes with the font
+// renderer; until then a text builds no vertices.
+class Text : public Graphic {
+public:
+    const std::string& Content() const { return content_; }
+    void SetContent(std::string content);
+    const std::shared_ptr<Font>& GetFont() const { return font_; }
+    void SetFont(std::shared_ptr<Font> font);
+    int FontSize() const { return fontSize_; }
+    void SetFontSize(int size);
+    TextAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TextAlignment alignment);
+
+    // How many characters show; -1 shows them all.
+    int VisibleCharacterLimit() const { return visibleLimit_; }
+    void SetVisibleCharacterLimit(int limit);
+    // The content's length in characters (code points).
+    int CharacterCount() const;
+
+    // Told that the glyph texture of a font was rebuilt: a text in that font redraws.
+    void FontTextureRebuilt(const Font& font);
+
+protected:
+    void PopulateMesh(MeshBuilder&) override {}
+
+private:
+    std::string content_;
+    std::shared_ptr<Font> font_;
+    int fontSize_ = 14;
+    TextAlignment alignment_ = TextAlignment::UpperLeft;
+    int visibleLimit_ = -1;
+};
+
+}  // namespace engine::gui
