@@ -38,9 +38,10 @@ struct engine::TypeNameOf<Callback<A...>> {
         if constexpr (sizeof...(A) == 0) {
             return "Callback";
         } else {
-            std::string arguments;
-            ((arguments += (arguments.empty() ? "" : ",") + framework::TypeNames::Of<A>()), ...);
-            return "Callback<" + arguments + ">";
+            std::string name = "Callback<";
+            ((name += framework::TypeNames::Of<A>(), name += ','), ...);
+            name.back() = '>';
+            return name;
         }
     }
 };

@@ -30,9 +30,17 @@ const std::string* TypeNames::Declared(const std::type_info& type) {
 }
 
 std::string TypeNames::Dotted(std::string name) {
-    for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1))
-        name.replace(at, 2, ".");
-    return name;
+    std::string dotted;
+    dotted.reserve(name.size());
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (name.compare(i, 2, "::") == 0) {
+            dotted += '.';
+            ++i;
+        } else {
+            dotted += name[i];
+        }
+    }
+    return dotted;
 }
 
 }  // namespace framework
