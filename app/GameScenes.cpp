@@ -1,18 +1,12 @@
 #include "app/GameScenes.h"
 
-#include "app/BootLoader.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "framework/BootScene.h"
 
 namespace fourkitchens {
 
 namespace {
-
-void BuildBoot(engine::Scene&) {
-    engine::SceneObject* boot = engine::SceneObject::Create("GameControl");
-    boot->KeepAcrossLoads();
-    boot->AddComponent<BootLoader>();
-}
 
 // A placeholder until the lobby exists: its root and a title.
 void BuildLobby(engine::Scene&) {
@@ -23,7 +17,7 @@ void BuildLobby(engine::Scene&) {
 }  // namespace
 
 void RegisterGameScenes() {
-    engine::SceneManager::Register(kBootScene, &BuildBoot);
+    engine::SceneManager::Register(kBootScene, &framework::BuildBootScene);
     engine::SceneManager::Register(kLobbyScene, &BuildLobby);
 }
 
