@@ -1,4 +1,5 @@
 #include <iostream>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "app/MainLoop.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/io/PrefStoreError.h"
+#include "engine/io/SqlitePrefStore.h"
 
 namespace {
 
@@ -50,6 +53,12 @@ int main(int argc, char** argv) {
     engineOptions.dataDir = dataDir;
     engineOptions.assetsDir = assetsDir;
     engine::Engine engine(std::move(engineOptions));
+    try {
+        engine::io::PrefStore::SetCurrent(std::make_unique<engine::io::SqlitePrefStore>(dataDir / "prefs.db"));
+    } catch (const engine::io::PrefStoreError& error) {
+        std::cerr << "fourkitchens: " << error.what() << "\n";
+        return kUsageError;
+    }
     if (!options.headless) engine::Log::Info("There is no window yet: running headless");
     RegisterGameScenes();
     engine.LoadSceneNow(kBootScene);

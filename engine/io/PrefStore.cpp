@@ -1,5 +1,6 @@
 #include "engine/io/PrefStore.h"
 
+#include "engine/core/StaticReset.h"
 #include "engine/io/MemoryPrefStore.h"
 
 namespace engine::io {
@@ -9,6 +10,8 @@ std::unique_ptr<PrefStore>& CurrentSlot() {
     static std::unique_ptr<PrefStore> store;
     return store;
 }
+// Each engine starts with a fresh store, so no test sees another's values.
+engine::StaticReset resetStore{[] { CurrentSlot().reset(); }};
 }  // namespace
 
 PrefStore& PrefStore::Current() {
