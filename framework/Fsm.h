@@ -310,14 +310,6 @@ void FsmState<T>::OnEvent(IFsm<T>* fsm, const std::any& sender, int eventId, con
 }
 
 template <class T>
-template <class TState>
-    requires std::derived_from<TState, FsmState<T>>
-void FsmState<T>::ChangeState(IFsm<T>* fsm) {
-    if (!fsm) throw BrakelException("FSM is invalid.");
-    dynamic_cast<Fsm<T>&>(*fsm).template ChangeState<TState>();
-}
-
-template <class T>
 void FsmState<T>::ChangeState(IFsm<T>* fsm, const Type& stateType) {
     if (!fsm) throw BrakelException("FSM is invalid.");
     if (stateType.IsNull()) throw BrakelException("State type is invalid.");

@@ -6,6 +6,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/core/MulticastDelegate.h"
+#include "framework/BrakelException.h"
 #include "framework/IFsm.h"
 #include "framework/Type.h"
 
@@ -52,7 +53,10 @@ protected:
     // Leaves this state and enters TState before returning.
     template <class TState>
         requires std::derived_from<TState, FsmState<T>>
-    void ChangeState(IFsm<T>* fsm);
+    void ChangeState(IFsm<T>* fsm) {
+        if (!fsm) throw BrakelException("FSM is invalid.");
+        dynamic_cast<Fsm<T>&>(*fsm).template ChangeState<TState>();
+    }
     void ChangeState(IFsm<T>* fsm, const Type& stateType);
 
 private:

@@ -49,12 +49,12 @@ std::string ValueText(const T& value) {
         (void)error;
         return std::string(text, end);
     } else if constexpr (NullableValue<T>) {
-        if (value == nullptr) return "<Null>";
-        return framework::TypeNames::Of(typeid(*value));
+        return value == nullptr ? "<Null>" : ValueText(*value);
     } else if constexpr (requires { value.has_value(); *value; }) {
         return value.has_value() ? ValueText(*value) : "<Null>";
     } else {
-        return framework::TypeNames::Of(typeid(T));
+        // An object without a text of its own reads as its type's name.
+        return framework::TypeNames::Of(typeid(value));
     }
 }
 

@@ -320,6 +320,7 @@ TEST_F(FsmTest, MachineData) {
     EXPECT_FALSE(fsm->RemoveData("count"));
 
     EXPECT_EQ(Brakel::Variable<std::shared_ptr<int>>().ToString(), "<Null>");
+    EXPECT_EQ(Brakel::Variable<std::shared_ptr<int>>(std::make_shared<int>(3)).ToString(), "3");
     EXPECT_EQ(Brakel::Variable<std::string>("text").ToString(), "text");
     EXPECT_EQ(Brakel::Variable<bool>(true).ToString(), "True");
     Brakel::Variable<int> reset(5);

@@ -1,6 +1,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -125,16 +126,17 @@ TEST_F(MessengerTest, QueuedMessageSkipsListenerWhoseComponentWasDestroyed) {
     Listener& goes = Make("goes");
     Messenger::AddListener(kOne, goes.OneCb());
     Messenger::AddListener(kOne, stays.OneCb());
-
-    Messenger::Broadcast(kOne, 1);
-    goes.Owner().Destroy();
-    runner_.Frames(1);  // the bus's pump ran before the end of frame: still alive then
-    EXPECT_THAT(log_, ElementsAre("goes 1", "stays 1"));
-
-    log_.clear();
-    Messenger::Broadcast(kOne, 2);
+    // After this frame's pump: the message waits for the next one, and the listener's component is
+    // freed at the end of this frame.
+    bool once = true;
+    engine_.AddFrameHook(engine::FramePhase::AfterUpdate, [&] {
+        if (!std::exchange(once, false)) return;
+        Messenger::Broadcast(kOne, 1);
+        goes.Owner().Destroy();
+    });
     Pump();
-    EXPECT_THAT(log_, ElementsAre("stays 2"));
+    Pump();
+    EXPECT_THAT(log_, ElementsAre("stays 1"));
 }
 
 TEST_F(MessengerTest, ListenerOfDestroyedComponentIsNeverCalledAfterItIsFreed) {
