@@ -21,8 +21,7 @@ void Messenger::MakeHelperOnFirstUse(State& bus) {
     // Without an engine there is no scene to put the pump in; the first use under an engine makes it.
     if (bus.helperMade || !engine::Engine::IsRunning()) return;
     bus.helperMade = true;
-    engine::SceneObject* pump = engine::SceneObject::Create("[MessengerHelper]");
-    bus.messengerHelper = pump->AddComponent<MessengerHelper>();
+    engine::SceneObject::Create("[MessengerHelper]")->AddComponent<MessengerHelper>();
 }
 
 std::unique_ptr<Messenger::ListenerEntry>& Messenger::OnListenerAdding(std::uint32_t eventType,

@@ -10,12 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Handle.h"
 #include "engine/core/MulticastDelegate.h"
 #include "framework/Callback.h"
 #include "framework/MessageId.h"
-
-class MessengerHelper;
 
 // The game's typed message bus. A message is an id with up to three arguments; the listeners of one
 // id all have one callback type. Broadcast queues a message for the pump (run once per frame by each
@@ -112,6 +109,7 @@ public:
 
     // Spares the id from Cleanup (an id may be listed more than once).
     static void MarkAsPermanent(std::uint32_t eventType);
+    static void MarkAsPermanent(MessageId eventType) { MarkAsPermanent(static_cast<std::uint32_t>(eventType)); }
     // Drops every id that is not permanent, with its listeners and its queued messages.
     static void Cleanup();
     // The pump: delivers, in broadcast order, every message queued before this call. Messages
@@ -141,7 +139,6 @@ private:
     using Record = std::unique_ptr<AsyncMsgInfoBase>;
 
     struct State {
-        engine::Handle<MessengerHelper> messengerHelper;
         bool helperMade = false;
         bool delivering = false;
         // A null entry holds nothing (an id to which only empty callbacks were added).

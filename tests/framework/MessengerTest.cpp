@@ -227,7 +227,7 @@ TEST_F(MessengerTest, EdgeCasesOfListenersAndBroadcasts) {
          {"a 3,4"}},
         {"a permanent id keeps its listeners and queued messages through Cleanup",
          [](Listener& a, Listener&) {
-             Messenger::MarkAsPermanent(static_cast<std::uint32_t>(kOne));
+             Messenger::MarkAsPermanent(kOne);
              Messenger::AddListener(kOne, a.OneCb());
              Messenger::AddListener(kNone, a.NoneCb());
              Messenger::Broadcast(kOne, 5);
