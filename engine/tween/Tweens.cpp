@@ -7,6 +7,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/LayoutRect.h"
 #include "engine/tween/JumpTween.h"
 #include "engine/tween/PropertyTween.h"
 #include "engine/tween/SequenceTween.h"
@@ -71,6 +72,12 @@ Tween Tweens::MoveLocal(SceneObject& object, Vec3 to, float duration) {
     const Handle<SceneObject> o(&object);
     return Tween(Make<Vec3>([o] { return o->GetTransform().LocalPosition(); },
                             [o](Vec3 p) { o->GetTransform().SetLocalPosition(p); }, to, duration, &object));
+}
+
+Tween Tweens::MoveAnchored(gui::LayoutRect& rect, Vec2 to, float duration) {
+    const Handle<gui::LayoutRect> r(&rect);
+    return Tween(Make<Vec2>([r] { return r->AnchoredPosition(); }, [r](Vec2 p) { r->SetAnchoredPosition(p); }, to,
+                            duration, &rect));
 }
 
 Tween Tweens::Jump(SceneObject& object, Vec3 to, float power, int hops, float duration) {

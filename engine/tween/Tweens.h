@@ -10,6 +10,9 @@
 namespace engine {
 
 class SceneObject;
+namespace gui {
+class LayoutRect;
+}
 
 // Makes and kills the running engine's tweens. Every tween waits for its first update (the frame's
 // tween step, after every OnAfterUpdate), reads its start value there and runs its start callback,
@@ -35,6 +38,8 @@ public:
     // Moves of a scene object's world position and of its local position.
     static Tween Move(SceneObject& object, Vec3 to, float duration);
     static Tween MoveLocal(SceneObject& object, Vec3 to, float duration);
+    // A move of a layout rectangle's anchored position; the tween dies with the rectangle.
+    static Tween MoveAnchored(gui::LayoutRect& rect, Vec2 to, float duration);
     // A world move with `hops` hops (at least 1) rising `power` units above the straight path.
     static Tween Jump(SceneObject& object, Vec3 to, float power, int hops, float duration);
     // The local scale, to a scale or to the same factor on every axis.

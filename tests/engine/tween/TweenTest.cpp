@@ -3,6 +3,7 @@
 
 #include "TweenFixture.h"
 #include "engine/core/Behaviour.h"
+#include "engine/gui/LayoutRect.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -56,6 +57,22 @@ TEST_F(TweenTest, FromTweenShowsItsStartAtOnceAndPlaysToItsEnd) {
     EXPECT_EQ(object_->GetTransform().LocalPosition().y, 755);
     frames_.Frames(1);
     EXPECT_EQ(object_->GetTransform().LocalPosition().y, 10);
+}
+
+TEST_F(TweenTest, AnchoredMoveMovesTheLayoutRectangleAndDiesWithIt) {
+    auto* rect = object_->AddComponent<engine::gui::LayoutRect>();
+    rect->SetAnchoredPosition({10, 20});
+    Tweens::MoveAnchored(*rect, {0, -40}, 0.5f).SetRelative().SetEase(Ease::Linear);
+    frames_.Frames(1);
+    EXPECT_EQ(rect->AnchoredPosition(), (Vec2{10, 0}));
+    frames_.Frames(1);
+    EXPECT_EQ(rect->AnchoredPosition(), (Vec2{10, -20}));
+
+    Tween orphan = Tweens::MoveAnchored(*rect, {0, 0}, 1);
+    rect->Destroy();
+    frames_.Frames(2);
+    EXPECT_FALSE(orphan.IsActive());
+    EXPECT_EQ(object_->GetTransform().LocalPosition().y, -20);
 }
 
 TEST_F(TweenTest, JumpHopsAboveTheStraightPathAndLandsOnItsEnd) {
