@@ -24,7 +24,7 @@ void Component::OnAfterUpdate() { wantsAfterUpdate_ = false; }
 void Component::SetEnabledFlag(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (owner_) Engine::Current().lifecycle_->SyncComponent(*this);
+    if (owner_) Engine::Current().lifecycle_->Sync(*this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

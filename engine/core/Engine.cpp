@@ -89,7 +89,8 @@ void Engine::RunHooks(FramePhase phase) {
 void Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) { hooks_.emplace_back(phase, std::move(hook)); }
 
 void Engine::LoadSceneNow(std::string_view name, LoadMode mode) {
-    if (inFrame_) throw std::logic_error("LoadSceneNow runs outside a frame; inside one use SceneManager::LoadScene");
+    if (inFrame_ || lifecycle_->IsProcessingDestroys())
+        throw std::logic_error("LoadSceneNow runs outside a frame; inside one use SceneManager::LoadScene");
     scenes_->Load(name, mode);
 }
 

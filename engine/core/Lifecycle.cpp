@@ -26,11 +26,7 @@ void Lifecycle::Attach(SceneObject& owner, std::unique_ptr<Component> component)
     added.destroying_ = owner.IsDestroying();
     components_.push_back(&added);
     owner.components_.push_back(std::move(component));
-    if (batchDepth_ > 0) {
-        batched_.push_back(owner.Id());
-    } else {
-        SyncComponent(added);
-    }
+    Sync(added);
 }
 
 void Lifecycle::Forget(Component& component) {
@@ -48,16 +44,24 @@ void Lifecycle::Sync(SceneObject& root) {
     SyncTree(root);
 }
 
+void Lifecycle::Sync(Component& component) {
+    if (batchDepth_ > 0) {
+        batched_.push_back(component.owner_->Id());
+        return;
+    }
+    SyncOne(component);
+}
+
 void Lifecycle::SyncTree(SceneObject& object) {
     std::vector<Component*> components;
     components.reserve(object.components_.size());
     for (const auto& c : object.components_) components.push_back(c.get());
-    for (Component* c : components) SyncComponent(*c);
+    for (Component* c : components) SyncOne(*c);
     std::vector<SceneObject*> children = object.children_;
     for (SceneObject* child : children) SyncTree(*child);
 }
 
-void Lifecycle::SyncComponent(Component& c) {
+void Lifecycle::SyncOne(Component& c) {
     if (c.finished_) return;
     const SceneObject& owner = *c.owner_;
     if (!c.created_) {

@@ -23,7 +23,7 @@ public:
     // Brings every component of the subtree in line with its object's active flag and its own
     // enabled flag: OnCreate, OnEnabled or OnDisabled where due. Waits while a batch is open.
     void Sync(SceneObject& root);
-    void SyncComponent(Component& component);
+    void Sync(Component& component);
     void OpenBatch() { ++batchDepth_; }
     void CloseBatch();
 
@@ -35,6 +35,7 @@ public:
     void RequestDestroy(Component& component);
     // Runs every requested destruction (and those requested meanwhile), then frees the memory.
     void ProcessDestroys();
+    bool IsProcessingDestroys() const { return processingDestroys_; }
     // Frees a subtree at once, without callbacks (last resort at teardown).
     void FreeSubtree(SceneObject& root);
 
@@ -56,6 +57,7 @@ public:
 
 private:
     void SyncTree(SceneObject& object);
+    void SyncOne(Component& component);
     void MarkDestroying(SceneObject& object);
     void DestroyObject(SceneObject& object);
     void FinishComponents(const std::vector<Component*>& components);

@@ -24,6 +24,9 @@ struct RoutineState;
 // Every wait lasts at least one frame. A routine ends for good when its component's object is
 // deactivated or destroyed, when it is stopped by its handle, or when a step throws (the error is
 // logged with the object's name).
+//
+// A lambda coroutine keeps its captures in the lambda object, not in the routine: the lambda must
+// outlive the routine. A member function or a lambda without captures taking parameters is safer.
 class Routine {
 public:
     struct promise_type {

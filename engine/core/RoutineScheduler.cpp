@@ -31,6 +31,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
 }
 
 void RoutineScheduler::Step() {
+    const Moment now{Time::FrameCount(), Time::TimeSinceStart(), Time::UnscaledTimeSinceStart()};
     const std::size_t count = routines_.size();
     for (std::size_t i = 0; i < count; ++i) {
         RoutineState& state = *routines_[i];
@@ -40,19 +41,19 @@ void RoutineScheduler::Step() {
             End(state);
             continue;
         }
-        if (IsReady(state)) Resume(state);
+        if (IsReady(state, now)) Resume(state);
     }
     std::erase_if(routines_, [](const auto& state) { return state->ended && !state->running; });
 }
 
-bool RoutineScheduler::IsReady(RoutineState& state) {
-    const std::int64_t frame = Time::FrameCount();
+bool RoutineScheduler::IsReady(RoutineState& state, const Moment& now) {
+    const std::int64_t frame = now.frame;
     switch (state.wait) {
         case RoutineState::Wait::None: return true;
         case RoutineState::Wait::Frame: return static_cast<double>(frame) >= state.until;
-        case RoutineState::Wait::ScaledTime: return frame > state.suspendedFrame && Time::TimeSinceStart() >= state.until;
+        case RoutineState::Wait::ScaledTime: return frame > state.suspendedFrame && now.scaled >= state.until;
         case RoutineState::Wait::RealTime:
-            return frame > state.suspendedFrame && Time::UnscaledTimeSinceStart() >= state.until;
+            return frame > state.suspendedFrame && now.unscaled >= state.until;
         case RoutineState::Wait::Routine: return frame > state.suspendedFrame && !IsRunning(state.awaited);
         case RoutineState::Wait::Predicate:
             if (frame <= state.suspendedFrame) return false;

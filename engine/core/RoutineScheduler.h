@@ -51,7 +51,12 @@ public:
     std::size_t Count() const { return byId_.size(); }
 
 private:
-    bool IsReady(RoutineState& state);
+    struct Moment {
+        std::int64_t frame;
+        double scaled;
+        double unscaled;
+    };
+    bool IsReady(RoutineState& state, const Moment& now);
     void Resume(RoutineState& state);
     void End(RoutineState& state);
     void Release(RoutineState& state);
