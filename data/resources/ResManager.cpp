@@ -28,8 +28,11 @@ engine::Handle<ResManager> ResManager::ins_;
 
 namespace {
 
-std::string WithSplits(std::string_view path) {
-    std::string name;
+// The file name of a resource path's bundle. Main thread only: the text is reused, so the lookup of
+// every load does not allocate.
+std::string_view WithSplits(std::string_view path) {
+    static std::string name;
+    name.clear();
     for (const char c : path) {
         if (c == '/') {
             name += ResManager::DIR_SPLIT;

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 
 #include "engine/core/TypeName.h"
@@ -35,7 +36,12 @@ private:
 
     template <class T>
     static bool IsA(const Asset& asset) {
-        return dynamic_cast<const T*>(&asset) != nullptr;
+        if constexpr (std::is_same_v<T, Asset>) {
+            (void)asset;
+            return true;
+        } else {
+            return dynamic_cast<const T*>(&asset) != nullptr;
+        }
     }
 
     std::type_index id_;

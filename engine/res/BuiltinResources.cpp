@@ -97,7 +97,7 @@ void Index(State& state, const std::filesystem::path& root) {
 State& IndexedState() {
     State& state = TheState();
     const std::filesystem::path& root = CurrentRoot();
-    if (!state.indexed || state.indexedRoot != root) Index(state, root);
+    if (!state.indexed || state.indexedRoot.native() != root.native()) Index(state, root);
     return state;
 }
 
