@@ -109,6 +109,7 @@ TEST_F(SlowNetworkTest, ABlockingLoadWaitsAtMostTheSetTime) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     EXPECT_TRUE(request->IsDone());
     EXPECT_EQ(request->Error(), "Timed out after 0.05 seconds: \"https://cdn.example.com/ad/banner_01.png\"");
+    testing_support::LogCapture log;
     EXPECT_FALSE(UResources::SaveAsset(Dir(), kUrl, request));
 }
 
