@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <boost/multiprecision/cpp_int.hpp>
+
+namespace UI {
+
+using BigInteger = boost::multiprecision::cpp_int;
+
+// Static helpers shared by the game's screens and modules.
+class Utils {
+public:
+    // The nearest integer to val × 100, halves to the even one (0.125 gives 12, 0.375 gives 38). A
+    // result outside the 32-bit range, or NaN, throws std::overflow_error.
+    static std::int32_t ToPercent(float val);
+    static std::int32_t ToPercent(double val);
+    // The number in short form: up to 3 digits untouched, else 3 to 5 leading digits with a "." and a
+    // letter for the power of a thousand (12345 gives 12.34a, 1234567 gives 1.23b).
+    static std::string FormatBigInt(const BigInteger& bigInt);
+    // The integer part of val; NaN and the infinities throw std::overflow_error.
+    static BigInteger ToBigInt(double val);
+    // The character of code num + 96 (1 gives "a"); one that is no Unicode character throws
+    // std::out_of_range.
+    static std::string GetA_Z(int num);
+    // The pieces between the commas as 32-bit integers; a piece that is not one throws FormatError.
+    static std::vector<std::int32_t> Str2IntArr(std::string_view str);
+};
+
+}  // namespace UI
