@@ -1,0 +1,67 @@
+#include "data/localization/Localization.h"
+
+#include "data/localization/DeviceLocale.h"
+#include "engine/core/Culture.h"
+#include "engine/core/Log.h"
+#include "engine/core/StaticReset.h"
+
+namespace ZOdirid::Localization {
+
+namespace {
+
+constexpr std::string_view kDefaultCulture = "en-US";
+
+}  // namespace
+
+LanguageEnum Localization::Language() { return _language; }
+
+void Localization::SetLanguage(LanguageEnum language) {
+    engine::StaticReset::Register(&Reset);
+    engine::Log::Info("设置语言:" + std::string(ToString(language)));
+    const LanguageEnum old = _language;
+    _language = language;
+    const auto culture = CultureInfos().find(language);
+    engine::Culture::SetCurrent(engine::Culture::Get(culture != CultureInfos().end() ? culture->second : kDefaultCulture));
+    if (!OnLanguageChanged.IsEmpty()) OnLanguageChanged(old, language);
+}
+
+const std::string& Localization::CurrentPath() { return LanguagePath().at(_language); }
+
+std::string Localization::ConvertAssetPath(std::string_view path) { return CurrentPath() + std::string(path); }
+
+LanguageEnum Localization::SystemLang() {
+    const std::string locale = DeviceLocale::Name();
+    const LanguageEnum language = DeviceLocale::LanguageOf(locale);
+    engine::Log::Info("Device language \"" + locale + "\" gives " + std::string(ToString(language)));
+    return language;
+}
+
+const std::map<LanguageEnum, std::string>& Localization::LanguagePath() {
+    static const std::map<LanguageEnum, std::string> paths = [] {
+        std::map<LanguageEnum, std::string> built;
+        for (LanguageEnum language : kAllLanguages) built[language] = std::string(ToString(language)) + "/";
+        built[LanguageEnum::unkonwn] = "";
+        return built;
+    }();
+    return paths;
+}
+
+const std::map<LanguageEnum, std::string_view>& Localization::CultureInfos() {
+    static const std::map<LanguageEnum, std::string_view> cultures{
+        {LanguageEnum::zh, "zh-CN"}, {LanguageEnum::zht, "zh-TW"}, {LanguageEnum::en, "en-US"},
+        {LanguageEnum::fr, "fr-FR"}, {LanguageEnum::vi, "fr-FR"},  {LanguageEnum::jp, "ja-JP"},
+        {LanguageEnum::kr, "ko-KR"}, {LanguageEnum::de, "de-DE"},  {LanguageEnum::ru, "ru-RU"},
+        {LanguageEnum::pt, "pt-PT"}, {LanguageEnum::es, "es-ES"},  {LanguageEnum::it, "it-IT"},
+        {LanguageEnum::nl, "nl-NL"},
+    };
+    return cultures;
+}
+
+// A new engine starts with no language and the default culture, like a fresh run.
+void Localization::Reset() {
+    _language = LanguageEnum::unkonwn;
+    OnLanguageChanged.Clear();
+    engine::Culture::SetCurrent(engine::Culture::Get(kDefaultCulture));
+}
+
+}  // namespace ZOdirid::Localization
