@@ -1,6 +1,9 @@
 #include "data/localization/Localization.h"
 
+#include <optional>
+
 #include "data/localization/DeviceLocale.h"
+#include "data/resources/UResources.h"
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
@@ -10,6 +13,14 @@ namespace ZOdirid::Localization {
 namespace {
 
 constexpr std::string_view kDefaultCulture = "en-US";
+constexpr std::string_view kOverrideFile = "language.txt";
+
+std::string Trimmed(std::string_view text) {
+    constexpr std::string_view kSpace = " \t\n\r\v\f";
+    const std::size_t first = text.find_first_not_of(kSpace);
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(kSpace) - first + 1));
+}
 
 }  // namespace
 
@@ -30,9 +41,18 @@ const std::string& Localization::CurrentPath() { return LanguagePath().at(_langu
 std::string Localization::ConvertAssetPath(std::string_view path) { return CurrentPath() + std::string(path); }
 
 LanguageEnum Localization::SystemLang() {
+    const Update::RequestPtr file = Update::UResources::LoadStreamingAsset(kOverrideFile);
+    if (file->Error().empty()) {
+        const std::string text = Trimmed(file->Text());
+        if (const std::optional<LanguageEnum> named = ParseLanguage(text, false)) {
+            engine::Log::Info(std::string(kOverrideFile) + " names \"" + text + "\": " + std::string(ToString(*named)));
+            return *named;
+        }
+        engine::Log::Error(std::string(kOverrideFile) + " names no language: \"" + text + "\"; the device language is used");
+    }
     const std::string locale = DeviceLocale::Name();
     const LanguageEnum language = DeviceLocale::LanguageOf(locale);
-    engine::Log::Info("Device language \"" + locale + "\" gives " + std::string(ToString(language)));
+    engine::Log::Info("Device language \"" + locale + "\": " + std::string(ToString(language)));
     return language;
 }
 
