@@ -3,8 +3,13 @@
 #include "engine/core/Behaviour.h"
 #include "framework/TypeNames.h"
 
-// The language component of the boot scene. It chooses the language once the localization lands;
-// until then it holds its place in the boot scene and does nothing.
-class ModLocalization : public engine::Behaviour {};
+// The language component of the boot scene. Before its first frame it chooses the language once: the
+// one stored under the encrypted key "lang" (any letter case) is used as it is; without one, the
+// language of "language.txt" or of the device, where any but the five the game is written in becomes
+// English. Then it loads the text dictionaries "ScriptText" and "UIPrefabText".
+class ModLocalization : public engine::Behaviour {
+protected:
+    void OnStart() override;
+};
 
 FK_TYPE_NAME(ModLocalization, "ModLocalization")
