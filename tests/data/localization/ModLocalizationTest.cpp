@@ -13,7 +13,6 @@
 #include "data/security/EncryptedPrefs.h"
 #include "engine/core/Culture.h"
 #include "engine/core/SceneObject.h"
-#include "engine/io/PrefStore.h"
 #include "support/LogCapture.h"
 
 using ZOdirid::Localization::DeviceLocale;
@@ -36,19 +35,15 @@ struct Choice {
 
 class ModLocalizationTest : public testing_support::ResManagerFixture {
 protected:
-    void TearDown() override {
-        DeviceLocale::SetSource({});
-        engine::io::PrefStore::SetCurrent(nullptr);
-    }
+    void TearDown() override { DeviceLocale::SetSource({}); }
 
-    // A fresh run with the given saves, override file and device, up to the end of the first frame.
+    // A fresh run (each engine has a fresh preference store) with the given saves, override file and device, up to the end of the first frame.
     void Run(const Choice& c) {
-        engine::io::PrefStore::SetCurrent(nullptr);
-        if (c.stored) ZOdirid::Security::EncryptedPrefs::SetString("lang", *c.stored);
         const std::filesystem::path file = assets_.Path() / "streaming/language.txt";
         std::filesystem::remove(file);
         if (c.override) Put(file, *c.override);
         Start({});
+        if (c.stored) ZOdirid::Security::EncryptedPrefs::SetString("lang", *c.stored);
         DeviceLocale::SetSource([locale = c.locale](std::string_view variable) {
             return variable == "LANG" ? locale : std::string();
         });
