@@ -32,7 +32,9 @@ void Log::Write(LogLevel level, std::string_view message) {
         return;
     }
     std::FILE* out = level == LogLevel::Info ? stdout : stderr;
-    std::string line = "[" + std::string(ToString(level)) + "] " + std::string(message) + "\n";
+    std::string line;
+    line.reserve(message.size() + 12);
+    line.append("[").append(ToString(level)).append("] ").append(message).append("\n");
     std::fwrite(line.data(), 1, line.size(), out);
     std::fflush(out);
 }
