@@ -191,3 +191,31 @@ TEST_F(ResManagerTest, HashTakesTheUtf16CodeUnitsInTurns) {
 }
 
 }  // namespace
+
+namespace {
+
+class SceneBundleTest : public testing_support::ResManagerFixture {};
+
+TEST_F(SceneBundleTest, ASceneRequestOpensTheDownloadedBundleAndAnswersWhetherTheSceneLoads) {
+    PutBundle("Bonus", {{"Scenes/Bonus.json", "{}"}});
+    PutBundle("Broken", {{"Other.json", "{}"}});
+    EXPECT_FALSE(UResources::ReqScene("Bonus"));
+    EXPECT_FALSE(UResources::ReqScene("Broken"));
+    EXPECT_TRUE(UResources::ReqScene("Next"));
+    engine::SceneManager::Register("Bonus", [](engine::Scene&) {});
+    EXPECT_TRUE(UResources::ReqScene("Bonus"));
+}
+
+TEST_F(SceneBundleTest, AsyncSceneRequestsOfOneNameShareOneOpeningAndCallBackInOrder) {
+    PutBundle("Bonus", {{"Scenes/Bonus.json", "{}"}});
+    std::vector<std::string> calls;
+    UResources::ReqSceneAsync("Bonus", [&](bool ok) { calls.push_back(ok ? "1:yes" : "1:no"); });
+    UResources::ReqSceneAsync("Bonus", [&](bool ok) { calls.push_back(ok ? "2:yes" : "2:no"); });
+    // Without a downloaded file the answer comes at once.
+    UResources::ReqSceneAsync("Next", [&](bool ok) { calls.push_back(ok ? "next:yes" : "next:no"); });
+    EXPECT_EQ(calls, (std::vector<std::string>{"next:yes"}));
+    runner_->Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"next:yes", "1:no", "2:no"}));
+}
+
+}  // namespace
