@@ -173,7 +173,8 @@ void ScrollView::SetVerticalNormalizedPosition(float position) { SetNormalizedOn
 void ScrollView::OnBeginDrag(PointerEventData& pointer) {
     LayoutRect* viewport = Viewport();
     if (!IsActiveAndEnabled() || !viewport || !content_) return;
-    std::optional<Vec2> cursor = viewport->ScreenToLocal(pointer.position, pointer.pressHit.eventCamera.Get());
+    // From the press position, so the content stays under the pointer from the start.
+    std::optional<Vec2> cursor = viewport->ScreenToLocal(pointer.pressPosition, pointer.pressHit.eventCamera.Get());
     if (!cursor) return;
     velocity_ = {};
     cursorStart_ = *cursor;

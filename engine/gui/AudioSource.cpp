@@ -1,0 +1,51 @@
+#include "engine/gui/AudioSource.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Time.h"
+
+namespace engine::gui {
+
+void AudioSource::SetVolume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.0f); }
+
+void AudioSource::Play() {
+    if (!clip_) return;
+    playing_ = true;
+    seconds_ = 0;
+}
+
+void AudioSource::Stop() {
+    playing_ = false;
+    seconds_ = 0;
+}
+
+void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
+    if (clip) oneShots_.push_back({std::move(clip), volumeScale});
+}
+
+std::vector<AudioSource::OneShot> AudioSource::TakeOneShots() {
+    std::vector<OneShot> taken;
+    taken.swap(oneShots_);
+    return taken;
+}
+
+void AudioSource::OnEnabled() {
+    if (playOnEnable_) Play();
+}
+
+void AudioSource::OnDisabled() { Stop(); }
+
+void AudioSource::OnUpdate() {
+    if (!playing_) return;
+    seconds_ += engine::Time::UnscaledDeltaTime();
+    float length = clip_ ? clip_->Length() : 0;
+    if (seconds_ < length) return;
+    if (loop_ && length > 0) {
+        seconds_ = std::fmod(seconds_, length);
+    } else {
+        Stop();
+    }
+}
+
+}  // namespace engine::gui

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/gui/Mesh.h"
+
+namespace engine::gui {
+
+// Holds the mesh that the MeshRenderer of its object draws.
+class MeshFilter : public Component {
+public:
+    const std::shared_ptr<Mesh>& GetMesh() const { return mesh_; }
+    void SetMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
+
+private:
+    std::shared_ptr<Mesh> mesh_;
+};
+
+}  // namespace engine::gui

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Vec.h"
+
+namespace engine::gui {
+
+// Where an object is asked to walk, and how fast; nothing moves it yet.
+class NavAgent : public Behaviour {
+public:
+    bool HasDestination() const { return hasDestination_; }
+    Vec3 Destination() const { return destination_; }
+    void SetDestination(Vec3 destination) {
+        destination_ = destination;
+        hasDestination_ = true;
+    }
+    void ClearDestination() { hasDestination_ = false; }
+    float Speed() const { return speed_; }
+    void SetSpeed(float speed) { speed_ = speed; }
+    bool Stopped() const { return stopped_; }
+    void SetStopped(bool stopped) { stopped_ = stopped; }
+
+private:
+    Vec3 destination_;
+    bool hasDestination_ = false;
+    float speed_ = 3.5f;
+    bool stopped_ = false;
+};
+
+}  // namespace engine::gui

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/gui/Color.h"
+#include "engine/gui/Renderer.h"
+#include "engine/gui/Sprite.h"
+
+namespace engine::gui {
+
+// Draws a sprite in the world at its object's placement, tinted by a colour.
+class SpriteRenderer : public Renderer {
+public:
+    const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
+    void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+    Color GetColor() const { return color_; }
+    void SetColor(Color color) { color_ = color; }
+
+private:
+    std::shared_ptr<Sprite> sprite_;
+    Color color_ = Color::White();
+};
+
+}  // namespace engine::gui
