@@ -105,7 +105,7 @@ void Canvas::FitRect(LayoutRect& rect, Vec2 size, Vec3 worldPosition, Vec3 world
 }
 
 void Canvas::Refresh() {
-    if (!IsCreated() || mode_ == CanvasMode::WorldSpace || !IsRoot()) return;
+    if (!IsActiveAndEnabled() || mode_ == CanvasMode::WorldSpace || !IsRoot()) return;
     LayoutRect* rect = GetComponent<LayoutRect>();
     if (!rect) return;
     float factor = ScaleFactor();
@@ -124,14 +124,12 @@ void Canvas::Refresh() {
 }
 
 void Canvas::OnCreate() {
+    GuiFrame::Track(*this);
     if (!GetComponent<LayoutRect>()) Owner().AddComponent<LayoutRect>();
 }
 
-void Canvas::OnEnabled() {
-    GuiFrame::Track(*this);
-    Refresh();
-}
+void Canvas::OnEnabled() { Refresh(); }
 
-void Canvas::OnDisabled() { GuiFrame::Untrack(*this); }
+void Canvas::OnDestroyed() { GuiFrame::Untrack(*this); }
 
 }  // namespace engine::gui

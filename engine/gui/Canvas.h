@@ -76,7 +76,7 @@ public:
 private:
     void OnCreate() override;
     void OnEnabled() override;
-    void OnDisabled() override;
+    void OnDestroyed() override;
     Vec2 PixelSize() const;
     float ComputeScaleFactor(Vec2 pixels) const;
     void FitRect(LayoutRect& rect, Vec2 size, Vec3 worldPosition, Vec3 worldEuler, float worldScale);

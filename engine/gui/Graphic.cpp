@@ -48,7 +48,12 @@ void Graphic::RebuildMesh() {
 
 void Graphic::PopulateMesh(MeshBuilder& mesh) { AddQuad(mesh, LocalRect(), {0, 0, 1, 1}, ToColor32(color_)); }
 
-void Graphic::OnEnabled() { SetVerticesDirty(); }
+void Graphic::OnEnabled() {
+    GuiFrame::TrackGraphic(*this);
+    SetVerticesDirty();
+}
+
+void Graphic::OnDisabled() { GuiFrame::UntrackGraphic(*this); }
 
 void Graphic::AddQuad(MeshBuilder& mesh, Rect rect, Rect uv, Color32 color) {
     auto first = static_cast<std::uint32_t>(mesh.VertexCount());

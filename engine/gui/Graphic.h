@@ -51,8 +51,9 @@ protected:
     // Builds the graphic's own mesh into an empty builder. The base draws one quad over the
     // rectangle in the graphic's colour with texture coordinates 0 to 1.
     virtual void PopulateMesh(MeshBuilder& mesh);
-    // Overrides call the base: enabling rebuilds the mesh.
+    // Overrides call the base: enabled graphics are drawn and hit.
     void OnEnabled() override;
+    void OnDisabled() override;
 
     // A quad of two triangles (bottom-left, top-left, top-right, bottom-right), whose triangle
     // stream is bottom-left, top-left, top-right, top-right, bottom-right, bottom-left.
@@ -64,6 +65,7 @@ private:
     bool hitTarget_ = true;
     bool meshDirty_ = true;
     bool queued_ = false;
+    std::size_t registrySlot_ = 0;
     MeshBuilder mesh_;
 
     friend class GuiFrame;

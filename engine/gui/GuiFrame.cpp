@@ -19,6 +19,7 @@ namespace {
 struct FrameState {
     bool hooked = false;
     std::vector<Handle<Canvas>> canvases;
+    std::vector<Handle<Graphic>> graphics;  // each graphic knows its slot
     std::vector<Handle<Graphic>> rebuilds;
 };
 FrameState state;
@@ -43,6 +44,36 @@ void GuiFrame::Track(Canvas& canvas) {
 
 void GuiFrame::Untrack(Canvas& canvas) {
     std::erase_if(state.canvases, [&canvas](const Handle<Canvas>& c) { return c.Get() == &canvas || !c; });
+}
+
+std::vector<Canvas*> GuiFrame::Canvases() {
+    std::vector<Canvas*> live;
+    live.reserve(state.canvases.size());
+    for (const Handle<Canvas>& canvas : state.canvases)
+        if (Canvas* c = canvas.Get()) live.push_back(c);
+    return live;
+}
+
+void GuiFrame::TrackGraphic(Graphic& graphic) {
+    graphic.registrySlot_ = state.graphics.size();
+    state.graphics.emplace_back(&graphic);
+}
+
+void GuiFrame::UntrackGraphic(Graphic& graphic) {
+    std::size_t slot = graphic.registrySlot_;
+    if (slot >= state.graphics.size() || state.graphics[slot].Get() != &graphic) return;
+    state.graphics[slot] = state.graphics.back();
+    state.graphics.pop_back();
+    if (slot < state.graphics.size())
+        if (Graphic* moved = state.graphics[slot].Get()) moved->registrySlot_ = slot;
+}
+
+std::vector<Graphic*> GuiFrame::EnabledGraphics() {
+    std::vector<Graphic*> graphics;
+    graphics.reserve(state.graphics.size());
+    for (const Handle<Graphic>& graphic : state.graphics)
+        if (Graphic* g = graphic.Get()) graphics.push_back(g);
+    return graphics;
 }
 
 void GuiFrame::RefreshRootCanvases() {

@@ -24,6 +24,10 @@ struct PendingNotifications {
 };
 PendingNotifications pending;
 
+// Bumped by every change to any layout rectangle; a cached rectangle of an older generation is
+// computed again. It only grows, so caches of an earlier engine never match.
+std::uint64_t generation = 1;
+
 void ResetPending() { pending = PendingNotifications{}; }
 StaticReset resetPending{&ResetPending};
 
@@ -47,6 +51,10 @@ public:
     ChangeBatch(const ChangeBatch&) = delete;
     ChangeBatch& operator=(const ChangeBatch&) = delete;
 };
+
+LayoutRect::LayoutRect() { ++generation; }
+
+LayoutRect::~LayoutRect() { ++generation; }
 
 LayoutRect* LayoutRect::Of(const SceneObject& object) { return object.GetComponent<LayoutRect>(); }
 
@@ -90,6 +98,7 @@ void LayoutRect::Change(F&& mutate) {
     Vec2 anchored = AnchoredPositionIn(parent);
     Rect before = RectIn(parent);
     mutate(anchored);
+    ++generation;
     PlaceIn(parent, anchored);
     LayOutChildren(before);
 }
@@ -115,6 +124,7 @@ void LayoutRect::Relocate(bool keepAnchoredPosition, const std::function<void()>
     Rect before = LocalRect();
     Vec2 anchored = AnchoredPosition();
     move();
+    ++generation;
     if (keepAnchoredPosition) PlaceIn(ParentLocalRect(), anchored);
     LayOutChildren(before);
 }
@@ -181,7 +191,15 @@ void LayoutRect::SetOffsetMax(Vec2 offset) {
     });
 }
 
-Rect LayoutRect::LocalRect() const { return RectIn(ParentLocalRect()); }
+Rect LayoutRect::LocalRect() const {
+    const SceneObject* parent = Owner().Parent();
+    if (cachedGeneration_ != generation || cachedParent_ != parent) {
+        cachedRect_ = RectIn(ParentLocalRect());
+        cachedGeneration_ = generation;
+        cachedParent_ = parent;
+    }
+    return cachedRect_;
+}
 
 Vec2 LayoutRect::Size() const { return SizeIn(ParentLocalRect()); }
 

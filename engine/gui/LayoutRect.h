@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -34,6 +35,9 @@ enum class RectEdge { Left, Right, Bottom, Top };
 // it. Listeners hear of size changes once the whole change has been laid out.
 class LayoutRect final : public Component {
 public:
+    LayoutRect();
+    ~LayoutRect() override;
+
     // The object's layout rectangle, or null.
     static LayoutRect* Of(const SceneObject& object);
 
@@ -107,6 +111,11 @@ private:
     Vec2 pivot_{0.5f, 0.5f};
     Vec2 sizeDelta_{100, 100};
     MulticastDelegate<void()> sizeChanged_;
+    // LocalRect is asked for far more often than layouts change: it is kept until any layout
+    // rectangle anywhere changes (or this object moves to another parent).
+    mutable Rect cachedRect_;
+    mutable std::uint64_t cachedGeneration_ = 0;
+    mutable const SceneObject* cachedParent_ = nullptr;
 };
 
 }  // namespace engine::gui

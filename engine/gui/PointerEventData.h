@@ -20,7 +20,6 @@ struct HitResult {
     Handle<Canvas> canvas;       // the graphic's nearest canvas
     Handle<Camera> eventCamera;  // null for screen-overlay canvases
     Vec3 worldPosition;
-    int depth = 0;               // drawing order within its sorting canvas
 
     bool IsValid() const { return object.Get() != nullptr; }
 };

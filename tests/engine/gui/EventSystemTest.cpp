@@ -7,6 +7,7 @@
 #include "GuiTest.h"
 #include "engine/core/Input.h"
 #include "engine/gui/Button.h"
+#include "engine/gui/Camera.h"
 #include "engine/gui/CanvasGroup.h"
 #include "engine/gui/EventSystem.h"
 #include "engine/gui/HitFilter.h"
@@ -175,6 +176,46 @@ TEST_F(EventSystemTest, HitFiltersAndTheGraphicsRectangleDecide) {
     Tap({300, 800});
     EXPECT_EQ(clicks, 1) << "only the left half, and only inside the rectangle";
     EXPECT_EQ(engine::gui::HitTester::HitAll({300, 667}).front().object.Get(), &button.Owner());
+}
+
+TEST_F(EventSystemTest, GraphicsAreHitWhereTheyShowWhenTurnedOrSeenThroughACamera) {
+    Canvas& canvas = MakeCanvas("canvas");
+    int clicks = 0;
+    Button& turned = MakeButton("turned", canvas, clicks);
+    turned.Owner().GetTransform().SetLocalEulerAngles({0, 0, 90});  // 200 x 100 now stands 100 x 200
+    Tap(kCentre + Vec2{0, 80});
+    Tap(kCentre + Vec2{80, 0});
+    EXPECT_EQ(clicks, 1);
+
+    SceneObject* cameraObject = SceneObject::Create("camera");
+    cameraObject->GetTransform().SetLocalPosition({50, 0, -10});
+    auto* camera = cameraObject->AddComponent<engine::gui::Camera>();
+    camera->SetOrthographicSize(6.67f);
+    Canvas& seen = MakeCanvas("seen", 50);
+    seen.SetMode(engine::gui::CanvasMode::CameraSpace);
+    seen.SetPlaneDistance(5);
+    seen.SetWorldCamera(camera);
+    int seenClicks = 0;
+    MakeButton("through camera", seen, seenClicks).GetComponent<LayoutRect>()->SetAnchoredPosition({250, 0});
+    Tap(kCentre + Vec2{250, 0});
+    EXPECT_EQ(seenClicks, 1);
+    EXPECT_EQ(engine::gui::HitTester::HitAll(kCentre + Vec2{250, 0}).front().eventCamera.Get(), camera);
+    EXPECT_TRUE(engine::gui::HitTester::HitAll(kCentre + Vec2{250, 0}).size() == 1u);
+    EXPECT_EQ(engine::gui::HitTester::HitAll(kCentre).front().object.Get(), &turned.Owner())
+        << "an overlay canvas is above camera canvases whatever their order";
+}
+
+TEST_F(EventSystemTest, AChildIsHitAboveItsParent) {
+    Canvas& canvas = MakeCanvas("canvas");
+    int parentClicks = 0, childClicks = 0;
+    Button& parent = MakeButton("parent", canvas, parentClicks);
+    LayoutRect& child = MakeRect("child", &parent.Owner(), {50, 50});
+    child.Owner().AddComponent<Image>();
+    child.Owner().AddComponent<Button>()->Clicked().Add([&childClicks] { ++childClicks; });
+    Tap(kCentre);
+    Tap(kCentre + Vec2{80, 0});
+    EXPECT_EQ(childClicks, 1);
+    EXPECT_EQ(parentClicks, 1);
 }
 
 TEST_F(EventSystemTest, PointerSequences) {
