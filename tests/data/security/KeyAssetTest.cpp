@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <stdexcept>
 
 #include "data/security/AESKey.h"
 #include "data/security/BuiltInKeyAssets.h"
 #include "data/security/DESKey.h"
-#include "data/security/TempDir.h"
+#include "engine/core/Engine.h"
 
 using ZOdirid::Security::AESKey;
 using ZOdirid::Security::DESKey;
@@ -21,14 +20,26 @@ TEST(KeyAssets, BuiltInMaterialHasTheFormsTheCiphersNeed) {
     EXPECT_EQ(DESKey::IV("DESKey"), DESKey::DefaultIV());
 }
 
-TEST(KeyAssets, CompiledDefaultsEqualTheShippedAssets) {
-    for (std::string_view name : {"AESKey", "DESKey"}) {
-        const std::string text = TempDir::Contents(std::filesystem::path(FK_SOURCE_ASSETS_DIR) / (std::string(name) + ".json"));
-        const auto asset = FindBuiltInKeyAsset(name);
-        ASSERT_TRUE(asset) << name;
-        EXPECT_NE(text.find("\"key\": \"" + asset->key + "\""), std::string::npos) << name;
-        EXPECT_NE(text.find("\"iv\": \"" + asset->iv + "\""), std::string::npos) << name;
-    }
+// Every save depends on these texts: a change here makes existing saves unreadable.
+TEST(KeyAssets, ShippedTextsAreFixed) {
+    const auto aes = FindBuiltInKeyAsset("AESKey");
+    const auto des = FindBuiltInKeyAsset("DESKey");
+    ASSERT_TRUE(aes && des);
+    EXPECT_EQ(aes->key, "okbmLWrksz8wkLRm7kbl2UlnP8Ru3ov7");
+    EXPECT_EQ(aes->iv, "BzR3MRU135KAg5Wy");
+    EXPECT_EQ(des->key, "ZelpVtra");
+    EXPECT_EQ(des->iv, "F08OJyLB");
+}
+
+TEST(KeyAssets, SettingsReplaceTheShippedTexts) {
+    engine::EngineOptions options;
+    options.settings.Set("aesKey", "0123456789abcdef0123456789abcdef");
+    options.settings.Set("desIV", "87654321");
+    engine::Engine running(std::move(options));
+    EXPECT_EQ(AESKey::DefaultKey(), "0123456789abcdef0123456789abcdef");
+    EXPECT_EQ(AESKey::DefaultIV(), "BzR3MRU135KAg5Wy");
+    EXPECT_EQ(DESKey::DefaultKey(), "ZelpVtra");
+    EXPECT_EQ(DESKey::DefaultIV(), "87654321");
 }
 
 TEST(KeyAssets, AMissingAssetFailsItsLookup) {
