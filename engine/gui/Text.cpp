@@ -1,5 +1,7 @@
 #include "engine/gui/Text.h"
 
+#include "engine/gui/GuiFrame.h"
+
 namespace engine::gui {
 
 void Text::SetContent(std::string content) {
@@ -37,6 +39,11 @@ int Text::CharacterCount() const {
 
 void Text::FontTextureRebuilt(const Font& font) {
     if (font_.get() == &font) SetVerticesDirty();
+}
+
+void Text::FontTextureRebuiltForAll(const Font& font) {
+    for (Graphic* graphic : GuiFrame::EnabledGraphics())
+        if (auto* text = dynamic_cast<Text*>(graphic)) text->FontTextureRebuilt(font);
 }
 
 }  // namespace engine::gui

@@ -36,6 +36,8 @@ public:
 
     // Told that the glyph texture of a font was rebuilt: a text in that font redraws.
     void FontTextureRebuilt(const Font& font);
+    // Tells every active and enabled text.
+    static void FontTextureRebuiltForAll(const Font& font);
 
 protected:
     void PopulateMesh(MeshBuilder&) override {}

@@ -8,6 +8,7 @@
 #include "engine/gui/Image.h"
 #include "engine/gui/MeshModifier.h"
 #include "engine/gui/RawImage.h"
+#include "engine/gui/Text.h"
 
 using engine::Vec2;
 using engine::Vec3;
@@ -141,6 +142,16 @@ TEST_F(GraphicMeshTest, ChangedGraphicsRebuildAtTheEndOfTheFrameAndPicturelessOn
     EXPECT_FALSE(image->IsMeshDirty());
     rect.SetSizeDelta({10, 10});
     EXPECT_TRUE(image->IsMeshDirty()) << "a size change rebuilds too";
+
+    auto font = std::make_shared<engine::gui::Font>("Arial.ttf");
+    LayoutRect& label = MakeRect("label", nullptr, {100, 20});
+    auto* text = label.Owner().AddComponent<engine::gui::Text>();
+    text->SetFont(font);
+    runner_.Frames(1);
+    engine::gui::Text::FontTextureRebuiltForAll(engine::gui::Font("Other.ttf"));
+    EXPECT_FALSE(text->IsMeshDirty());
+    engine::gui::Text::FontTextureRebuiltForAll(*font);
+    EXPECT_TRUE(text->IsMeshDirty()) << "a text in the rebuilt font redraws";
 
     LayoutRect& area = MakeRect("area", nullptr, {100, 100});
     auto* hitArea = area.Owner().AddComponent<engine::gui::HitArea>();
