@@ -10,6 +10,7 @@
 #include "app/MainLoop.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/io/HttpTransport.h"
 #include "engine/io/PrefStoreError.h"
 #include "engine/io/SqlitePrefStore.h"
 
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     engineOptions.dataDir = dataDir;
     engineOptions.assetsDir = assetsDir;
     engine::Engine engine(std::move(engineOptions));
+    engine::io::HttpTransport::Install(engine);
     try {
         engine::io::PrefStore::SetCurrent(std::make_unique<engine::io::SqlitePrefStore>(dataDir / "prefs.db"));
     } catch (const engine::io::PrefStoreError& error) {

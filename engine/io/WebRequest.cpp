@@ -6,6 +6,7 @@
 #include "engine/core/Culture.h"
 #include "engine/io/LocalFile.h"
 #include "engine/io/Utf8Text.h"
+#include "engine/io/WebForm.h"
 
 namespace engine::io {
 
@@ -20,22 +21,31 @@ std::shared_ptr<WebTransport>& Transport() {
 
 }  // namespace
 
-std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
-    auto request = std::make_shared<WebRequest>(std::move(url));
-    if (request->url_.starts_with(kFileScheme)) {
+std::shared_ptr<WebRequest> WebRequest::Send(WebRequestSpec spec) {
+    auto request = std::make_shared<WebRequest>(std::move(spec));
+    if (request->Url().starts_with(kFileScheme)) {
         request->StartFile();
     } else if (const std::shared_ptr<WebTransport> transport = Transport()) {
         transport->Start(request);
     } else {
-        request->Fail("No network client is available for \"" + request->url_ + "\"");
+        request->Fail("No network client is available for \"" + request->Url() + "\"");
     }
     return request;
+}
+
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url) { return Send({.url = std::move(url)}); }
+
+std::shared_ptr<WebRequest> WebRequest::Post(std::string url, const WebForm& form) {
+    return Send({.url = std::move(url),
+                 .method = HttpMethod::Post,
+                 .body = form.Encode(),
+                 .headers = {"Content-Type: " + std::string(WebForm::ContentType)}});
 }
 
 void WebRequest::SetTransport(std::shared_ptr<WebTransport> transport) { Transport() = std::move(transport); }
 
 void WebRequest::StartFile() {
-    const std::string path = url_.substr(kFileScheme.size());
+    const std::string path = Url().substr(kFileScheme.size());
     try {
         Succeed(LocalFile::Read(path));
     } catch (const FileReadError& e) {
@@ -59,8 +69,10 @@ void WebRequest::Wait(double seconds) {
 }
 
 void WebRequest::TimeOut(double seconds) {
-    Fail("Timed out after " + Culture::Invariant().FormatFloat(seconds, 15) + " seconds: \"" + url_ + "\"");
+    Fail("Timed out after " + Culture::Invariant().FormatFloat(seconds, 15) + " seconds: \"" + Url() + "\"");
 }
+
+void WebRequest::Cancel() { Fail("The request was cancelled"); }
 
 void WebRequest::SetProgress(float progress) {
     if (!done_) progress_ = progress;

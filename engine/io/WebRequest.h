@@ -3,23 +3,34 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "engine/io/WebRequestSpec.h"
 
 namespace engine::io {
 
+class WebForm;
 class WebTransport;
 
 // A request of the platform's web client: a done flag, an error text (empty on success), the response
-// bytes and text, and a progress value 0 ... 1. "file://" addresses read the local file at once;
-// other addresses go to the network transport, and fail with an error text while there is none.
+// bytes and text, and a progress value 0 ... 1. "file://" addresses read the local file at once (into
+// memory, whatever the spec asks); other addresses go to the network transport, and fail with an
+// error text while there is none.
 class WebRequest {
 public:
+    // Starts the request the spec describes.
+    static std::shared_ptr<WebRequest> Send(WebRequestSpec spec);
     // Starts a GET of the address.
     static std::shared_ptr<WebRequest> Get(std::string url);
+    // Starts a POST of the form's fields, form-encoded.
+    static std::shared_ptr<WebRequest> Post(std::string url, const WebForm& form);
 
     // A running request; a transport finishes it with Succeed or Fail.
-    explicit WebRequest(std::string url) : url_(std::move(url)) {}
+    explicit WebRequest(std::string url) : spec_{.url = std::move(url)} {}
+    explicit WebRequest(WebRequestSpec spec) : spec_(std::move(spec)) {}
 
-    const std::string& Url() const { return url_; }
+    const std::string& Url() const { return spec_.url; }
+    const WebRequestSpec& Spec() const { return spec_; }
     bool IsDone() const { return done_; }
     const std::string& Error() const { return error_; }
     bool Failed() const { return !error_.empty(); }
@@ -34,6 +45,9 @@ public:
 
     // Fails a running request with the time-out error of a wait of that many seconds.
     void TimeOut(double seconds);
+    // Gives up a running request: it fails with "The request was cancelled" and the transport drops
+    // the transfer at its next pump.
+    void Cancel();
 
     // The transport side. A finished request ignores later calls.
     void SetProgress(float progress);
@@ -46,7 +60,7 @@ public:
 private:
     void StartFile();
 
-    std::string url_;
+    WebRequestSpec spec_;
     bool done_ = false;
     std::string error_;
     std::string bytes_;
