@@ -20,6 +20,11 @@ namespace testing_support {
 // A fresh engine over its own assets and data directories, with an empty scene "Next" to load.
 class ResManagerFixture : public testing::Test {
 protected:
+    // Every build ships the cipher key assets; the encrypted store cannot work without them.
+    ResManagerFixture() {
+        for (const char* key : {"AESKey.json", "DESKey.json"})
+            std::filesystem::copy_file(std::filesystem::path(FK_SOURCE_ASSETS_DIR) / key, assets_.Path() / key);
+    }
     void SetUp() override { Start({}); }
 
     void Start(engine::Settings settings) {
