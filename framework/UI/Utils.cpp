@@ -2,12 +2,17 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
+#include "data/json/JObject.h"
 #include "data/json/Wtf8.h"
 #include "data/localization/FormatError.h"
+#include "data/security/EncryptedPrefs.h"
 #include "engine/core/Culture.h"
+#include "engine/res/BuiltinResources.h"
+#include "engine/res/TextAsset.h"
 
 namespace UI {
 
@@ -31,6 +36,22 @@ std::int32_t ToInt32(double rounded) {
 }
 
 }  // namespace
+
+ZOdirid::Data::Json::JTokenPtr Utils::GetJson(std::string_view key) {
+    ZOdirid::Data::Json::JTokenPtr token =
+        ZOdirid::Data::Json::JToken::Parse(ZOdirid::Security::EncryptedPrefs::GetString(key, ""));
+    return token ? token : std::make_shared<ZOdirid::Data::Json::JObject>();
+}
+
+void Utils::SaveJson(std::string_view key, const ZOdirid::Data::Json::JTokenPtr& token) {
+    if (!token) throw std::invalid_argument("SaveJson(\"" + std::string(key) + "\") has no token to save");
+    ZOdirid::Security::EncryptedPrefs::SetString(key, token->ToString());
+}
+
+ZOdirid::Data::Json::JTokenPtr Utils::GetLocalJson(std::string_view key) {
+    const auto asset = engine::res::BuiltinResources::Load<engine::res::TextAsset>(key);
+    return ZOdirid::Data::Json::JToken::Parse(asset->Text());
+}
 
 std::int32_t Utils::ToPercent(float val) { return ToInt32(RoundHalfToEven(static_cast<float>(val * 100.0f))); }
 

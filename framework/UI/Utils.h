@@ -7,6 +7,8 @@
 
 #include <boost/multiprecision/cpp_int.hpp>
 
+#include "data/json/JToken.h"
+
 namespace UI {
 
 using BigInteger = boost::multiprecision::cpp_int;
@@ -14,6 +16,15 @@ using BigInteger = boost::multiprecision::cpp_int;
 // Static helpers shared by the game's screens and modules.
 class Utils {
 public:
+    // The JSON document saved under key in the encrypted preference store; a new empty object when
+    // nothing (or the empty text) is saved there. A damaged entry throws the store's or the parser's error.
+    static ZOdirid::Data::Json::JTokenPtr GetJson(std::string_view key);
+    // Saves the token's compact JSON text under key in the encrypted preference store.
+    static void SaveJson(std::string_view key, const ZOdirid::Data::Json::JTokenPtr& token);
+    // The JSON document of the built-in text asset at the resource path key (never a downloaded one).
+    // A missing asset throws engine::res::MissingAssetError; malformed text the parser's error.
+    static ZOdirid::Data::Json::JTokenPtr GetLocalJson(std::string_view key);
+
     // The nearest integer to val × 100, halves to the even one (0.125 gives 12, 0.375 gives 38). A
     // result outside the 32-bit range, or NaN, throws std::overflow_error.
     static std::int32_t ToPercent(float val);
