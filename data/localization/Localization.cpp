@@ -6,7 +6,6 @@
 #include "data/resources/UResources.h"
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
-#include "engine/core/StaticReset.h"
 
 namespace ZOdirid::Localization {
 
@@ -26,8 +25,9 @@ std::string Trimmed(std::string_view text) {
 
 LanguageEnum Localization::Language() { return _language; }
 
+engine::StaticReset Localization::resetOnTeardown_{&Localization::Reset};
+
 void Localization::SetLanguage(LanguageEnum language) {
-    engine::StaticReset::Register(&Reset);
     engine::Log::Info("设置语言:" + std::string(ToString(language)));
     const LanguageEnum old = _language;
     _language = language;
@@ -77,7 +77,6 @@ const std::map<LanguageEnum, std::string_view>& Localization::CultureInfos() {
     return cultures;
 }
 
-// A new engine starts with no language and the default culture, like a fresh run.
 void Localization::Reset() {
     _language = LanguageEnum::unkonwn;
     OnLanguageChanged.Clear();

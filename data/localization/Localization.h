@@ -6,6 +6,7 @@
 
 #include "data/localization/LanguageEnum.h"
 #include "engine/core/MulticastDelegate.h"
+#include "engine/core/StaticReset.h"
 
 namespace ZOdirid::Localization {
 
@@ -38,7 +39,9 @@ public:
     inline static LanguageChange OnLanguageChanged;
 
 private:
+    // A new engine starts with no language, no listeners and the default culture, like a fresh run.
     static void Reset();
+    static engine::StaticReset resetOnTeardown_;
 
     inline static LanguageEnum _language = LanguageEnum::unkonwn;
 };

@@ -69,3 +69,18 @@ TEST_F(LocalizationTest, LanguageNamesParseByName) {
     EXPECT_EQ(ParseLanguage("1000", true), std::nullopt);
     EXPECT_EQ(ParseLanguage("", true), std::nullopt);
 }
+
+TEST(LocalizationReset, ANewEngineStartsWithoutLanguageListenersOrCulture) {
+    int calls = 0;
+    {
+        engine::Engine first;
+        Localization::OnLanguageChanged.Add([&calls](LanguageEnum, LanguageEnum) { ++calls; });
+        Localization::SetLanguage(LanguageEnum::de);
+        EXPECT_EQ(calls, 1);
+    }
+    engine::Engine second;
+    EXPECT_EQ(Localization::Language(), LanguageEnum::unkonwn);
+    EXPECT_EQ(engine::Culture::Current().Name(), "en-US");
+    Localization::SetLanguage(LanguageEnum::en);
+    EXPECT_EQ(calls, 1);
+}
