@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -35,6 +37,12 @@ struct Choice {
 
 class ModLocalizationTest : public testing_support::ResManagerFixture {
 protected:
+    // The stored language is enciphered with the game's key asset.
+    void SetUp() override {
+        std::ifstream key(std::filesystem::path(FK_SOURCE_ASSETS_DIR) / "AESKey.json", std::ios::binary);
+        PutAsset("AESKey.json", std::string(std::istreambuf_iterator<char>(key), std::istreambuf_iterator<char>()));
+        ResManagerFixture::SetUp();
+    }
     void TearDown() override { DeviceLocale::SetSource({}); }
 
     // A fresh run (each engine has a fresh preference store) with the given saves, override file and device, up to the end of the first frame.
