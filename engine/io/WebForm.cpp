@@ -15,4 +15,10 @@ std::string WebForm::Encode() const {
     return body;
 }
 
+void WebForm::ApplyTo(WebRequestSpec& spec) const {
+    spec.method = HttpMethod::Post;
+    spec.body = Encode();
+    spec.headers.push_back("Content-Type: " + std::string(ContentType));
+}
+
 }  // namespace engine::io

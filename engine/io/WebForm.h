@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/io/WebRequestSpec.h"
+
 namespace engine::io {
 
 // The fields of a form POST, sent form-encoded in the order they were added.
@@ -16,6 +18,8 @@ public:
     const std::vector<std::pair<std::string, std::string>>& Fields() const { return fields_; }
     // "name=value&name=value" with both sides percent-encoded.
     std::string Encode() const;
+    // Makes the spec a POST of these fields.
+    void ApplyTo(WebRequestSpec& spec) const;
 
 private:
     std::vector<std::pair<std::string, std::string>> fields_;

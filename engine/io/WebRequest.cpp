@@ -36,10 +36,9 @@ std::shared_ptr<WebRequest> WebRequest::Send(WebRequestSpec spec) {
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url) { return Send({.url = std::move(url)}); }
 
 std::shared_ptr<WebRequest> WebRequest::Post(std::string url, const WebForm& form) {
-    return Send({.url = std::move(url),
-                 .method = HttpMethod::Post,
-                 .body = form.Encode(),
-                 .headers = {"Content-Type: " + std::string(WebForm::ContentType)}});
+    WebRequestSpec spec{.url = std::move(url)};
+    form.ApplyTo(spec);
+    return Send(std::move(spec));
 }
 
 void WebRequest::SetTransport(std::shared_ptr<WebTransport> transport) { Transport() = std::move(transport); }

@@ -1,0 +1,37 @@
+#include "data/update/UpdateAddress.h"
+
+namespace ZOdirid::Update {
+
+const engine::Setting<bool> kUpdateLoopbackHttpSetting{"updateAllowLoopbackHttp", false};
+
+namespace {
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != prefix[i]) return false;
+    }
+    return true;
+}
+
+// "http://127.0.0.1", an optional port, then the end or a path: nothing else may follow the host.
+bool IsLoopbackHttp(std::string_view url) {
+    constexpr std::string_view kHost = "http://127.0.0.1";
+    if (!kUpdateLoopbackHttpSetting.Get() || !StartsWithNoCase(url, kHost)) return false;
+    std::string_view rest = url.substr(kHost.size());
+    if (rest.starts_with(':')) {
+        rest.remove_prefix(1);
+        while (!rest.empty() && rest.front() >= '0' && rest.front() <= '9') rest.remove_prefix(1);
+    }
+    return rest.empty() || rest.front() == '/';
+}
+
+}  // namespace
+
+bool UpdateAddress::IsAllowed(std::string_view url) { return StartsWithNoCase(url, "https://") || IsLoopbackHttp(url); }
+
+bool UpdateAddress::IsSecureOnly(std::string_view url) { return !IsLoopbackHttp(url); }
+
+}  // namespace ZOdirid::Update
