@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "data/http/HttpManager.h"
@@ -146,10 +147,15 @@ protected:
         });
         server_.Server().Get("/broken", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
     }
-    // Steps frames until the callback ran, at most a few seconds.
+    // Steps frames until the callback ran, at most a few seconds. Frames are 1/60 s of engine time
+    // but follow each other faster, so each waits a little for the network: the requests' 20 s
+    // time-out must stay longer than the wait.
     void RunUntil(const bool& done) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done && std::chrono::steady_clock::now() < deadline) runner_.Frames(1);
+        while (!done && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            runner_.Frames(1);
+        }
         ASSERT_TRUE(done);
     }
 

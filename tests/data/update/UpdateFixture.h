@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "data/http/HttpManager.h"
@@ -192,8 +193,10 @@ protected:
     void RunUntilEnded() {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (!(listener_->Ended() && !UpdateManager::Ins().IsPatching() && Idle()) &&
-               std::chrono::steady_clock::now() < deadline)
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
             runner_->Frames(1);
+        }
         ASSERT_TRUE(listener_->Ended()) << "the check did not end";
     }
     bool Idle() const { return ZOdirid::Http::HttpManager::Ins().PendingCount() == 0; }
