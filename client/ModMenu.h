@@ -1,21 +1,63 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "data/update/IUpdateListener.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Settings.h"
 #include "framework/TypeNames.h"
 
 namespace UI {
 
-// The client's screen stack, which starts the client services. Until the client exists, starting
-// it only records that the boot asked for it.
-class ModMenu : public engine::Behaviour {
+// Until the client configuration and the device data exist, what the update check sends comes from
+// these settings. An empty check address means there is no update service: the check is skipped.
+extern const engine::Setting<std::string> kCheckUpdateUrlSetting;
+extern const engine::Setting<std::int32_t> kVersionCodeSetting;
+extern const engine::Setting<std::string> kAppIdSetting;
+extern const engine::Setting<std::string> kPkgTypeSetting;
+extern const engine::Setting<std::string> kUdidSetting;
+
+// The client's screen stack, which starts the client services and listens to the patch update: it
+// applies the patches the check finds and restarts the game once they have passed a check.
+class ModMenu : public engine::Behaviour, public ZOdirid::Update::IUpdateListener {
 public:
-    // Starts the client services and returns at once.
+    // Seconds a passed check holds: no check runs again before they are over.
+    static constexpr std::int64_t UPDATE_CHECK_INTERVAL = 10800;
+
+    // Starts the client services and returns at once: the update manager gets the version code,
+    // then the update check runs (under the interval rule).
     void OnInit();
     // How often OnInit has run.
     int InitCount() const { return initCount_; }
+    // Checks for updates unless the last passed check is at most UPDATE_CHECK_INTERVAL seconds old
+    // or lies in the future.
+    void CheckUpdateIfNeed();
+    // Unix seconds of the last passed check of this run; 0 until one passes.
+    static std::int64_t PassUpdateTime();
+
+    void OnPassUpdate() override;
+    void OnFindMainUpdate(const std::string& info) override;
+    void OnFindPatchUpdate(const std::string& info, float size) override;
+    void OnPatchDownloadProgress(const std::string&, float, int, int) override {}
+    void OnPatchDownloadFail(const std::string&) override {}
+    void OnPatchDownloadFinish() override {}
+    void OnVerifyStart() override {}
+    void OnVerifyFail() override {}
+    void OnVerifySuccess() override {}
+    void OnError(const std::string& error) override;
+
+protected:
+    // On resume, once a check has passed, checks again under the interval rule.
+    void OnApplicationPause(bool paused) override;
 
 private:
+    // Starts the game afresh on the patched files: the loaded scenes go, then "Lobby" loads.
+    static void RestartGame();
+
     int initCount_ = 0;
+    bool clientInited_ = false;
+    bool hasPatch_ = false;
 };
 
 }  // namespace UI

@@ -3,17 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "data/http/HttpManager.h"
@@ -25,12 +24,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Culture.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Handle.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/SceneObject.h"
 #include "engine/io/HttpTransport.h"
 #include "engine/io/TempDir.h"
 #include "engine/io/UrlEscape.h"
-#include "support/LoopbackServer.h"
+#include "support/FakeUpdateService.h"
 
 namespace update_test {
 
@@ -76,6 +76,14 @@ inline std::string Md5(const std::string& bytes) {
         std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
+// The "patchVersion" of a check's parameters (read on a server thread, so without the JSON model).
+inline int ReportedPatchVersion(const std::string& parameters) {
+    constexpr std::string_view kKey = "\"patchVersion\":";
+    const std::size_t at = parameters.find(kKey);
+    if (at == std::string::npos) return -1;
+    return std::atoi(parameters.c_str() + at + kKey.size());
+}
+
 inline std::string ReadBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -112,82 +120,59 @@ protected:
     UpdateFixture() {
         std::filesystem::copy_file(std::filesystem::path(FK_SOURCE_ASSETS_DIR) / "DESKey.json", assets_ / "DESKey.json");
         WriteBytes(assets_.Path() / "UI" / "Title.txt", "built-in");
-        server_.Server().Post("/api/update/check", [this](const httplib::Request& req, httplib::Response& res) {
-            std::lock_guard lock(mutex_);
-            checks_.push_back(req.get_param_value("P"));
-            res.set_content(reply_ ? reply_(*JObject::Parse(req.get_param_value("P"))) : "{}", "application/json");
-        });
-        server_.Server().Get("/PatchDownload/.*", [this](const httplib::Request& req, httplib::Response& res) {
-            std::lock_guard lock(mutex_);
-            downloads_.push_back(req.target);
-            auto found = files_.find(req.target);
-            if (found == files_.end()) {
-                res.status = 404;
-            } else {
-                res.set_content(found->second, "application/octet-stream");
-            }
-        });
         Start();
     }
 
-    // A fresh engine over the same directories: the next start of the game.
-    void Start() {
+    // A fresh engine over the same directories (the next start of the game), on a fake clock, with
+    // settings besides the one that lets the update use the loopback server.
+    void Start(const std::vector<std::pair<std::string, std::string>>& settings = {}) {
         runner_.reset();
         engine_.reset();
         engine::EngineOptions options;
         options.assetsDir = assets_.Path();
         options.dataDir = data_.Path();
+        options.clock = std::make_unique<engine::FakeClock>();
         options.settings.Set("updateAllowLoopbackHttp", "true");
+        for (const auto& [key, value] : settings) options.settings.Set(key, value);
         engine_ = std::make_unique<engine::Engine>(std::move(options));
         engine::io::HttpTransport::Install(*engine_);
         runner_ = std::make_unique<engine::HeadlessRunner>(*engine_);
         listener_ = engine::SceneObject::Create("Listener")->AddComponent<RecordingListener>();
     }
 
-    std::string CheckUrl() const { return server_.Url("/api/update/check"); }
-    std::string BaseUrl() const { return server_.Url("/PatchDownload/{0}-{1}"); }
+    std::string CheckUrl() const { return service_.CheckUrl(); }
+    std::string BaseUrl() const { return service_.BaseUrl(); }
 
-    // The service answers each check with what the function makes of its "P".
-    void Reply(std::function<std::string(const JObject& parameters)> reply) {
-        std::lock_guard lock(mutex_);
-        reply_ = std::move(reply);
-    }
+    // The service answers every check with the text.
     void ReplyAlways(std::string text) {
-        Reply([text](const JObject&) { return text; });
+        service_.SetReply([text](const std::string&) { return text; });
     }
-    // {"P": {"Type", "PatchVersion", "URL", "Patches"}}
+    // {"P": {"Type", "PatchVersion", "Info", "URL", "Patches"}}
     std::string Answer(int type, int patchVersion, const std::vector<PatchFile>& patches,
                        std::optional<std::string> url = std::nullopt) const {
         return "{\"P\":{\"Type\":" + std::to_string(type) + ",\"PatchVersion\":" + std::to_string(patchVersion) +
                ",\"Info\":\"notice\",\"URL\":\"" + url.value_or(BaseUrl()) + "\",\"Patches\":" +
                PatchesJson(patches) + "}}";
     }
-    // Patches at a patch version: the service offers them until the client reports that version.
+    // Patches at a patch version: the service offers them until a check reports that version.
     void Publish(int patchVersion, const std::vector<PatchFile>& patches) {
         for (const PatchFile& p : patches) Serve(p.name, p.version, p.bytes);
         const std::string offer = Answer(2, patchVersion, patches);
         const std::string current = Answer(0, patchVersion, patches);
-        Reply([=](const JObject& parameters) {
-            return parameters["patchVersion"]->AsInt() < patchVersion ? offer : current;
+        service_.SetReply([=](const std::string& parameters) {
+            return ReportedPatchVersion(parameters) < patchVersion ? offer : current;
         });
     }
     void Serve(const std::string& name, int version, const std::string& bytes) {
-        std::lock_guard lock(mutex_);
-        files_["/PatchDownload/" + engine::io::UrlEscape::Escape(name) + "-" + std::to_string(version)] = bytes;
+        service_.Serve("/PatchDownload/" + engine::io::UrlEscape::Escape(name) + "-" + std::to_string(version), bytes);
     }
-    std::vector<std::string> Checks() {
-        std::lock_guard lock(mutex_);
-        return checks_;
-    }
-    std::vector<std::string> Downloads() {
-        std::lock_guard lock(mutex_);
-        return downloads_;
-    }
+    std::vector<std::string> Checks() const { return service_.Checks(); }
+    std::vector<std::string> Downloads() const { return service_.Downloads(); }
 
     // Init with the version code, then a check; frames run until the listener hears how it ended.
     void Check(int versionCode = 5) {
         UpdateManager::Ins().Init(versionCode);
-        UpdateManager::Ins().CheckUpdate(CheckUrl(), nullptr, listener_);
+        UpdateManager::Ins().CheckUpdate(CheckUrl(), nullptr, listener_.Get());
         RunUntilEnded();
     }
     void RunUntilEnded() {
@@ -217,20 +202,13 @@ protected:
         ZOdirid::Security::DESFileUtil::DefaultWrite(IndexFile(), json);
     }
 
-    // What the server's handlers share with the test; it outlives the server.
-    std::mutex mutex_;
-    std::function<std::string(const JObject&)> reply_;
-    std::map<std::string, std::string> files_;
-    std::vector<std::string> checks_;
-    std::vector<std::string> downloads_;
-
-    // The engine, and with it every connection, goes before the server.
-    testing_support::LoopbackServer server_;
+    // The engine, and with it every connection, goes before the service.
+    testing_support::FakeUpdateService service_;
     testing_support::TempDir assets_;
     testing_support::TempDir data_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::HeadlessRunner> runner_;
-    RecordingListener* listener_ = nullptr;
+    engine::Handle<RecordingListener> listener_;
 };
 
 }  // namespace update_test

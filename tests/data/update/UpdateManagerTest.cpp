@@ -6,6 +6,7 @@
 #include "engine/io/Browser.h"
 #include "engine/res/TextAsset.h"
 #include "support/LogCapture.h"
+#include "support/LoopbackServer.h"
 #include "support/ZipWriter.h"
 
 namespace update_test {
@@ -33,7 +34,7 @@ TEST_F(UpdateManagerTest, WithoutIndexAnEmptyNoUpdateAnswerPasses) {
     custom->Set("appId", ZOdirid::Data::Json::JToken::Create("0123"));
     custom->Set("version", ZOdirid::Data::Json::JToken::Create("custom"));
     custom->Set("udid", ZOdirid::Data::Json::JToken::Create("dev-1"));
-    UpdateManager::Ins().CheckUpdate(CheckUrl(), custom, listener_);
+    UpdateManager::Ins().CheckUpdate(CheckUrl(), custom, listener_.Get());
     RunUntilEnded();
     EXPECT_THAT(listener_->calls, ElementsAre("OnVerifyStart", "OnVerifySuccess", "OnPassUpdate"));
     // A custom member of the same name replaces the earlier one in its place.
@@ -68,9 +69,9 @@ TEST_F(UpdateManagerTest, AFailedCheckReachesOnErrorAlone) {
         std::string reply;
         std::string error;  // the start of the error text
     };
-    server_.Server().Post("/broken", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
+    const std::string broken = service_.Url("/status/500");
     const std::string refused = testing_support::LoopbackServer::RefusingUrl();
-    for (const Case& c : {Case{server_.Url("/broken"), "", "OnError HTTP error 500: \"" + server_.Url("/broken") + "\""},
+    for (const Case& c : {Case{broken, "", "OnError HTTP error 500: \"" + broken + "\""},
                           Case{refused, "", "OnError "},
                           Case{CheckUrl(), "<html>maintenance</html>", "OnError The update check's reply is no JSON object"},
                           Case{CheckUrl(), "[1]", "OnError The update check's reply is no JSON object"},
@@ -78,7 +79,7 @@ TEST_F(UpdateManagerTest, AFailedCheckReachesOnErrorAlone) {
                           Case{"http://192.0.2.1/api/update/check", "", "OnError Not checking for updates at"}}) {
         listener_->calls.clear();
         ReplyAlways(c.reply);
-        UpdateManager::Ins().CheckUpdate(c.url, nullptr, listener_);
+        UpdateManager::Ins().CheckUpdate(c.url, nullptr, listener_.Get());
         RunUntilEnded();
         ASSERT_EQ(listener_->calls.size(), 1u) << c.url;
         EXPECT_TRUE(listener_->calls[0].starts_with(c.error)) << listener_->calls[0];
@@ -88,7 +89,7 @@ TEST_F(UpdateManagerTest, AFailedCheckReachesOnErrorAlone) {
 TEST_F(UpdateManagerTest, AnAnswerOfAnUnknownTypeCallsNothing) {
     ReplyAlways("{\"P\":{\"Type\":3}}");
     UpdateManager::Ins().Init(5);
-    UpdateManager::Ins().CheckUpdate(CheckUrl(), nullptr, listener_);
+    UpdateManager::Ins().CheckUpdate(CheckUrl(), nullptr, listener_.Get());
     runner_->Frames(1);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!Idle() && std::chrono::steady_clock::now() < deadline) runner_->Frames(1);
@@ -192,7 +193,7 @@ TEST_F(UpdateManagerTest, ADeletedPatchRemovesItsFileAndAReappearingFileFailsThe
     WriteBytes(DownloadDir() / "old", "old");
     listener_->calls.clear();
     listener_->applyPatches = false;
-    UpdateManager::Ins().CheckUpdate(CheckUrl(), nullptr, listener_);
+    UpdateManager::Ins().CheckUpdate(CheckUrl(), nullptr, listener_.Get());
     RunUntilEnded();
     EXPECT_THAT(listener_->calls, ElementsAre("OnVerifyStart", "OnFindPatchUpdate notice 0", "OnVerifyFail"));
 }
@@ -220,8 +221,8 @@ TEST_F(UpdateManagerTest, ABadAddressFormatOrAPlainHttpAddressFailsTheDownload) 
         std::string format;
         std::string error;
     };
-    for (const Case& c : {Case{server_.Url("/PatchDownload/{2}"), "The patch download address \"" + server_.Url("/PatchDownload/{2}") + "\" is no valid format"},
-                          Case{server_.Url("/PatchDownload/{0"), "The patch download address \"" + server_.Url("/PatchDownload/{0") + "\" is no valid format"},
+    for (const Case& c : {Case{service_.Url("/PatchDownload/{2}"), "The patch download address \"" + service_.Url("/PatchDownload/{2}") + "\" is no valid format"},
+                          Case{service_.Url("/PatchDownload/{0"), "The patch download address \"" + service_.Url("/PatchDownload/{0") + "\" is no valid format"},
                           Case{"", "The patch download address \"\" is no valid format"},
                           Case{"http://192.0.2.1/{{{0}}}-{1}", "Not downloading \"http://192.0.2.1/{ui}-7\": it is no https address"}}) {
         listener_->calls.clear();
