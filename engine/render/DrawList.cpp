@@ -1,0 +1,144 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <tuple>
+
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/Camera.h"
+#include "engine/gui/Canvas.h"
+#include "engine/gui/CanvasGroup.h"
+#include "engine/gui/Graphic.h"
+#include "engine/gui/LayoutRect.h"
+#include "engine/gui/ScrollView.h"
+#include "engine/gui/SortingLayers.h"
+#include "engine/render/FrameMapping.h"
+
+namespace engine::render {
+
+namespace {
+
+struct Context {
+    std::size_t batch;  // kNoBatch outside canvases
+    const gui::Camera* camera;
+    float alpha;
+    PixelRect clip;
+};
+
+constexpr std::size_t kNoBatch = std::numeric_limits<std::size_t>::max();
+
+// The camera a root canvas is seen through; false when it is not drawn at all.
+bool CameraOf(const gui::Canvas& root, const gui::Camera*& camera) {
+    camera = nullptr;
+    switch (root.Mode()) {
+        case gui::CanvasMode::ScreenOverlay: return true;
+        case gui::CanvasMode::CameraSpace: camera = root.WorldCamera(); break;
+        case gui::CanvasMode::WorldSpace:
+            camera = root.WorldCamera() ? root.WorldCamera() : gui::Camera::Main();
+            if (!camera) return false;
+            break;
+    }
+    return !camera || camera->IsActiveAndEnabled();
+}
+
+// The pixels whose centres lie inside a layout rectangle, as the frame sees it.
+PixelRect ClipOf(const gui::LayoutRect& rect, const gui::Camera* camera, int frameHeight) {
+    FrameMapping map = FrameMapping::Of(rect.Owner(), camera, frameHeight);
+    float minX = std::numeric_limits<float>::max();
+    float minY = minX;
+    float maxX = -minX;
+    float maxY = -minX;
+    for (const Vec3& corner : rect.LocalCorners()) {
+        Vec2 p = map({corner.x, corner.y});
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    auto edge = [](float v) {
+        return static_cast<int>(std::ceil(std::clamp(v - 0.5f, -1e8f, 1e8f)));
+    };
+    return {edge(minX), edge(minY), edge(maxX), edge(maxY)};
+}
+
+class Collector {
+public:
+    Collector(int width, int height) : width_(width), height_(height) {}
+
+    void Walk(SceneObject& object, Context context) {
+        if (!object.ActiveInHierarchy()) return;
+        if (gui::Canvas* canvas = object.GetComponent<gui::Canvas>()) {
+            if (!canvas->IsEnabledSelf()) return;
+            if (canvas->IsRoot() || canvas->OverrideSorting()) {
+                if (canvas->IsRoot()) {
+                    if (!CameraOf(*canvas, context.camera)) return;
+                    context.alpha = 1;
+                    context.clip = {0, 0, width_, height_};
+                }
+                context.batch = batches_.size();
+                batches_.push_back({canvas, context.camera, {}});
+            }
+        }
+        if (context.batch == kNoBatch) {
+            for (SceneObject* child : object.Children()) Walk(*child, context);
+            return;
+        }
+        for (gui::CanvasGroup* group : object.GetComponents<gui::CanvasGroup>()) {
+            if (!group->IsEnabledSelf()) continue;
+            context.alpha = group->IgnoreParentGroups() ? group->Alpha() : context.alpha * group->Alpha();
+        }
+        std::size_t viewports = viewports_.size();
+        for (gui::ScrollView* scroll : object.GetComponents<gui::ScrollView>()) {
+            if (!scroll->IsEnabledSelf() || !scroll->ClipsContent() || !scroll->Viewport()) continue;
+            viewports_.push_back(&scroll->Viewport()->Owner());
+        }
+        if (std::find(viewports_.begin(), viewports_.end(), &object) != viewports_.end()) {
+            if (const gui::LayoutRect* rect = gui::LayoutRect::Of(object))
+                context.clip = context.clip.Intersect(ClipOf(*rect, context.camera, height_));
+        }
+        for (gui::Graphic* graphic : object.GetComponents<gui::Graphic>())
+            if (graphic->IsEnabledSelf()) batches_[context.batch].items.push_back({graphic, context.alpha, context.clip});
+        for (SceneObject* child : object.Children()) Walk(*child, context);
+        viewports_.resize(viewports);
+    }
+
+    std::vector<CanvasBatch> Sorted() {
+        std::vector<std::size_t> order(batches_.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        auto key = [&](std::size_t i) {
+            const CanvasBatch& b = batches_[i];
+            bool overlay = b.camera == nullptr;
+            return std::make_tuple(overlay, overlay ? 0.0f : b.camera->Depth(),
+                                   gui::SortingLayers::Order(b.canvas->SortingLayer()), b.canvas->SortingOrder());
+        };
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
+        std::vector<CanvasBatch> sorted;
+        sorted.reserve(order.size());
+        for (std::size_t i : order)
+            if (!batches_[i].items.empty()) sorted.push_back(std::move(batches_[i]));
+        return sorted;
+    }
+
+private:
+    int width_;
+    int height_;
+    std::vector<CanvasBatch> batches_;
+    // The viewports of the clipping scroll views above the object being walked.
+    std::vector<const SceneObject*> viewports_;
+};
+
+}  // namespace
+
+std::vector<CanvasBatch> DrawList::Collect(int frameWidth, int frameHeight) {
+    Collector collector(frameWidth, frameHeight);
+    Context outside{kNoBatch, nullptr, 1, {0, 0, frameWidth, frameHeight}};
+    std::vector<Scene*> scenes = SceneManager::LoadedScenes();
+    scenes.insert(scenes.begin(), &SceneManager::KeptScene());
+    for (Scene* scene : scenes)
+        for (SceneObject* root : scene->RootObjects()) collector.Walk(*root, outside);
+    return collector.Sorted();
+}
+
+}  // namespace engine::render

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Vec.h"
+
+namespace engine {
+class SceneObject;
+}
+namespace engine::gui {
+class Camera;
+}
+
+namespace engine::render {
+
+// The affine map from an object's local plane (x, y) to the points of a frame (x to the right, y
+// downwards): through the object's transform, then the camera that shows it (null: an overlay canvas,
+// whose world units are screen pixels). UI is flat and cameras are orthographic, so three points
+// fix it.
+struct FrameMapping {
+    float xx = 1;  // frame x per local x
+    float xy = 0;  // frame y per local x
+    float yx = 0;  // frame x per local y
+    float yy = 1;  // frame y per local y
+    float x0 = 0;
+    float y0 = 0;
+
+    static FrameMapping Of(const SceneObject& object, const gui::Camera* camera, int frameHeight);
+
+    Vec2 operator()(Vec2 local) const { return {x0 + xx * local.x + yx * local.y, y0 + xy * local.x + yy * local.y}; }
+    // Frame pixels per local unit along y: the scale texts are rendered at.
+    float VerticalScale() const;
+    // No rotation, no shear, no mirroring: local x goes right and local y goes up by the same scale.
+    bool IsUpright(float scale) const;
+};
+
+}  // namespace engine::render

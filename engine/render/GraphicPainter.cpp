@@ -1,0 +1,108 @@
+#include "engine/render/GraphicPainter.h"
+
+#include <cmath>
+#include <memory>
+
+#include "engine/gui/Image.h"
+#include "engine/gui/Material.h"
+#include "engine/gui/RawImage.h"
+#include "engine/gui/Text.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/FrameMapping.h"
+#include "engine/render/PlaceholderArt.h"
+#include "engine/render/RichText.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/UiShaders.h"
+
+namespace engine::render {
+
+namespace {
+
+// The picture a graphic's mesh samples; the holder keeps a placeholder alive while it is drawn.
+const gui::Texture* PictureOf(const gui::Graphic& graphic, std::shared_ptr<const gui::Texture>& holder) {
+    if (const auto* image = dynamic_cast<const gui::Image*>(&graphic)) {
+        const std::shared_ptr<gui::Sprite>& sprite = image->GetSprite();
+        if (!sprite) return nullptr;
+        if (sprite->GetTexture()) return sprite->GetTexture().get();
+        holder = PlaceholderArt::For(*sprite);
+        return holder.get();
+    }
+    if (const auto* raw = dynamic_cast<const gui::RawImage*>(&graphic)) return raw->GetTexture().get();
+    return nullptr;
+}
+
+gui::Color Faded(gui::Color color, float alpha) { return {color.r, color.g, color.b, color.a * alpha}; }
+
+}  // namespace
+
+void GraphicPainter::Paint(const DrawItem& item, const gui::Camera* camera) {
+    if (item.clip.Empty() || item.alpha <= 0) return;
+    gui::Graphic& graphic = *item.graphic;
+    FrameMapping map = FrameMapping::Of(graphic.Owner(), camera, frame_.Height());
+    bool grey = UiShaders::IsGrey(graphic.GetMaterial().get());
+    if (auto* text = dynamic_cast<gui::Text*>(&graphic)) {
+        PaintText(*text, map, item, grey);
+    } else {
+        PaintMesh(graphic, map, item, grey);
+    }
+}
+
+void GraphicPainter::PaintMesh(gui::Graphic& graphic, const FrameMapping& map, const DrawItem& item, bool grey) {
+    const gui::MeshBuilder& mesh = graphic.Mesh();
+    std::shared_ptr<const gui::Texture> holder;
+    RasterState state{item.clip, PictureOf(graphic, holder), nullptr, grey};
+    const std::vector<gui::UiVertex>& vertices = mesh.Vertices();
+    const std::vector<std::uint32_t>& indices = mesh.Indices();
+    auto corner = [&](std::uint32_t index) {
+        const gui::UiVertex& v = vertices[index];
+        Vec2 p = map({v.position.x, v.position.y});
+        return RasterVertex{p.x, p.y, v.uv0.x, v.uv0.y, Faded(gui::ToColor(v.color), item.alpha)};
+    };
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+        rasterizer_.DrawTriangle(corner(indices[i]), corner(indices[i + 1]), corner(indices[i + 2]), state);
+}
+
+void GraphicPainter::PaintText(gui::Text& text, const FrameMapping& map, const DrawItem& item, bool grey) {
+    if (text.Content().empty()) return;
+    GlyphCache* glyphs = Fonts::GlyphsFor(text.GetFont().get());
+    if (!glyphs) return;
+    float scale = map.VerticalScale();
+    if (!(scale > 0)) return;
+    gui::Rect rect = text.LocalRect();
+    std::vector<StyledChar> chars =
+        RichText::Parse(text.Content(), Faded(text.GetColor(), item.alpha), static_cast<float>(text.FontSize()));
+    TextBox box{rect.width * scale, rect.height * scale, text.Alignment()};
+    std::vector<PlacedGlyph> placed = TextLayout::Lay(chars, scale, box, *glyphs, text.VisibleCharacterLimit());
+    Vec2 topLeft = map({rect.XMin(), rect.YMax()});
+    if (map.IsUpright(scale)) {
+        for (const PlacedGlyph& p : placed) {
+            int x = static_cast<int>(std::lround(topLeft.x + p.x)) + p.glyph->left;
+            int y = static_cast<int>(std::lround(topLeft.y + p.baseline)) - p.glyph->top;
+            rasterizer_.BlitMask(p.glyph->mask, x, y, p.color, item.clip, grey);
+        }
+        return;
+    }
+    // Turned or stretched: each glyph's mask is drawn as a quad through the mapping.
+    auto toFrame = [&](float px, float py) { return map({rect.XMin() + px / scale, rect.YMax() - py / scale}); };
+    for (const PlacedGlyph& p : placed) {
+        const CoverageMask& mask = p.glyph->mask;
+        if (mask.Empty()) continue;
+        float left = std::round(p.x) + static_cast<float>(p.glyph->left);
+        float top = std::round(p.baseline) - static_cast<float>(p.glyph->top);
+        float right = left + static_cast<float>(mask.width);
+        float bottom = top + static_cast<float>(mask.height);
+        auto vertex = [&](float px, float py, float u, float v) {
+            Vec2 f = toFrame(px, py);
+            return RasterVertex{f.x, f.y, u, v, p.color};
+        };
+        RasterVertex tl = vertex(left, top, 0, 0);
+        RasterVertex tr = vertex(right, top, 1, 0);
+        RasterVertex br = vertex(right, bottom, 1, 1);
+        RasterVertex bl = vertex(left, bottom, 0, 1);
+        RasterState state{item.clip, nullptr, &mask, grey};
+        rasterizer_.DrawTriangle(tl, tr, br, state);
+        rasterizer_.DrawTriangle(br, bl, tl, state);
+    }
+}
+
+}  // namespace engine::render

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/Rasterizer.h"
+
+namespace engine::gui {
+class Text;
+}
+
+namespace engine::render {
+
+struct FrameMapping;
+
+// Draws the graphics of a draw list into a frame: a graphic's mesh (rebuilt first when it changed)
+// with its picture (an image's sprite, a placeholder for a sprite without pixels, a raw image's
+// texture; none for other graphics), a text's glyphs, each in its material's look.
+class GraphicPainter {
+public:
+    explicit GraphicPainter(FrameBuffer& frame) : frame_(frame), rasterizer_(frame) {}
+
+    void Paint(const DrawItem& item, const gui::Camera* camera);
+
+private:
+    void PaintMesh(gui::Graphic& graphic, const FrameMapping& map, const DrawItem& item, bool grey);
+    void PaintText(gui::Text& text, const FrameMapping& map, const DrawItem& item, bool grey);
+
+    FrameBuffer& frame_;
+    Rasterizer rasterizer_;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/gui/Color.h"
+#include "engine/gui/Texture.h"
+#include "engine/render/CoverageMask.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/PixelRect.h"
+
+namespace engine::render {
+
+// A corner of a triangle as the rasterizer takes it: a point of the frame in pixels (x to the right,
+// y downwards, pixel centres at half units), texture coordinates, and a straight-alpha colour.
+struct RasterVertex {
+    float x = 0;
+    float y = 0;
+    float u = 0;
+    float v = 0;
+    gui::Color color = gui::Color::White();
+};
+
+// How a triangle is filled. Without a texture or a mask it is filled with its vertex colours; a
+// texture (v = 0 its bottom row) or a coverage mask (v = 0 its top row) is sampled bilinearly,
+// clamped at its edges, and multiplied by the colours. Grey draws the result's luminance.
+struct RasterState {
+    PixelRect clip;
+    const gui::Texture* texture = nullptr;
+    const CoverageMask* mask = nullptr;
+    bool grey = false;
+};
+
+// Draws into a frame with straight alpha over what is there. A pixel belongs to a triangle when its
+// centre lies inside; centres on an edge go to the triangle on its left or top, so triangles that
+// share an edge neither overlap nor leave a gap, whatever their winding.
+class Rasterizer {
+public:
+    explicit Rasterizer(FrameBuffer& frame) : frame_(frame) {}
+
+    PixelRect Bounds() const { return {0, 0, frame_.Width(), frame_.Height()}; }
+    void DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state);
+    // A mask placed with its top-left pixel at (x, y), in one colour: the fast path of upright text.
+    void BlitMask(const CoverageMask& mask, int x, int y, gui::Color color, const PixelRect& clip, bool grey);
+
+private:
+    FrameBuffer& frame_;
+};
+
+}  // namespace engine::render
