@@ -137,8 +137,37 @@ void Image::PopulateMesh(MeshBuilder& mesh) {
     Color32 color = ToColor32(GetColor());
     if (type_ == ImageType::Filled) {
         AddFilled(mesh, DrawingRect(), uv, color);
+    } else if (type_ == ImageType::Sliced && sprite_ && sprite_->HasBorder()) {
+        AddSliced(mesh, LocalRect(), uv, color);
     } else {
         AddQuad(mesh, DrawingRect(), uv, color);
+    }
+}
+
+void Image::AddSliced(MeshBuilder& mesh, Rect rect, Rect uv, Color32 color) const {
+    Vec4 border = sprite_->Border();
+    Rect pixels = sprite_->PixelRect();
+    float unit = sprite_->UnitsPerPixel();
+    // The border in the rectangle's units, shrunk evenly on an axis too short to hold it.
+    auto fit = [](float low, float high, float room) {
+        float total = low + high;
+        float k = total > room && total > 0 ? std::max(room, 0.0f) / total : 1.0f;
+        return std::pair{low * k, high * k};
+    };
+    auto [left, right] = fit(border.x * unit, border.z * unit, rect.width);
+    auto [bottom, top] = fit(border.y * unit, border.w * unit, rect.height);
+    const float xs[4] = {rect.XMin(), rect.XMin() + left, rect.XMax() - right, rect.XMax()};
+    const float ys[4] = {rect.YMin(), rect.YMin() + bottom, rect.YMax() - top, rect.YMax()};
+    auto u = [&](float pixelsIn) { return pixels.width > 0 ? uv.width * pixelsIn / pixels.width : 0.0f; };
+    auto v = [&](float pixelsIn) { return pixels.height > 0 ? uv.height * pixelsIn / pixels.height : 0.0f; };
+    const float us[4] = {uv.XMin(), uv.XMin() + u(border.x), uv.XMax() - u(border.z), uv.XMax()};
+    const float vs[4] = {uv.YMin(), uv.YMin() + v(border.y), uv.YMax() - v(border.w), uv.YMax()};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
+            AddQuad(mesh, Rect::MinMax(xs[column], ys[row], xs[column + 1], ys[row + 1]),
+                    Rect::MinMax(us[column], vs[row], us[column + 1], vs[row + 1]), color);
+        }
     }
 }
 

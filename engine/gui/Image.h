@@ -14,8 +14,10 @@ enum class ImageType { Simple, Sliced, Tiled, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
 // A graphic showing a sprite (or a plain rectangle without one), optionally filled only in part:
-// a bar growing from an edge or a wedge sweeping around a corner, an edge or the centre. Sliced
-// and tiled images are drawn stretched like simple ones.
+// a bar growing from an edge or a wedge sweeping around a corner, an edge or the centre. A sliced
+// image of a sprite with a border keeps the border's edges and corners at their size and stretches
+// the middle (the border shrinks evenly when the rectangle is too small for it); without a border,
+// and for tiled images, the sprite is stretched like a simple one.
 class Image : public Graphic {
 public:
     const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
@@ -45,6 +47,7 @@ protected:
 private:
     Rect DrawingRect() const;
     void AddFilled(MeshBuilder& mesh, Rect rect, Rect uv, Color32 color) const;
+    void AddSliced(MeshBuilder& mesh, Rect rect, Rect uv, Color32 color) const;
     void AddRadial(MeshBuilder& mesh, Rect rect, Rect uv, Color32 color) const;
 
     std::shared_ptr<Sprite> sprite_;

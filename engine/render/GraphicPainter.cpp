@@ -18,17 +18,26 @@ namespace engine::render {
 
 namespace {
 
-// The picture a graphic's mesh samples; the holder keeps a placeholder alive while it is drawn.
-const gui::Texture* PictureOf(const gui::Graphic& graphic, std::shared_ptr<const gui::Texture>& holder) {
+// What a graphic's mesh samples. The holder keeps a placeholder alive while it is drawn.
+struct Picture {
+    const gui::Texture* texture = nullptr;
+    PixelRect texels;
+};
+
+Picture PictureOf(const gui::Graphic& graphic, std::shared_ptr<const gui::Texture>& holder) {
     if (const auto* image = dynamic_cast<const gui::Image*>(&graphic)) {
         const std::shared_ptr<gui::Sprite>& sprite = image->GetSprite();
-        if (!sprite) return nullptr;
-        if (sprite->GetTexture()) return sprite->GetTexture().get();
-        holder = PlaceholderArt::For(*sprite);
-        return holder.get();
+        if (!sprite) return {};
+        if (!sprite->GetTexture()) {
+            holder = PlaceholderArt::For(*sprite);
+            return {holder.get(), {}};
+        }
+        gui::Rect r = sprite->PixelRect();
+        auto whole = [](float v) { return static_cast<int>(std::lround(v)); };
+        return {sprite->GetTexture().get(), {whole(r.XMin()), whole(r.YMin()), whole(r.XMax()), whole(r.YMax())}};
     }
-    if (const auto* raw = dynamic_cast<const gui::RawImage*>(&graphic)) return raw->GetTexture().get();
-    return nullptr;
+    if (const auto* raw = dynamic_cast<const gui::RawImage*>(&graphic)) return {raw->GetTexture().get(), {}};
+    return {};
 }
 
 gui::Color Faded(gui::Color color, float alpha) { return {color.r, color.g, color.b, color.a * alpha}; }
@@ -50,7 +59,8 @@ void GraphicPainter::Paint(const DrawItem& item, const gui::Camera* camera) {
 void GraphicPainter::PaintMesh(gui::Graphic& graphic, const FrameMapping& map, const DrawItem& item, bool grey) {
     const gui::MeshBuilder& mesh = graphic.Mesh();
     std::shared_ptr<const gui::Texture> holder;
-    RasterState state{item.clip, PictureOf(graphic, holder), nullptr, grey};
+    Picture picture = PictureOf(graphic, holder);
+    RasterState state{item.clip, picture.texture, nullptr, grey, picture.texels};
     const std::vector<gui::UiVertex>& vertices = mesh.Vertices();
     const std::vector<std::uint32_t>& indices = mesh.Indices();
     auto corner = [&](std::uint32_t index) {
@@ -99,7 +109,7 @@ void GraphicPainter::PaintText(gui::Text& text, const FrameMapping& map, const D
         RasterVertex tr = vertex(right, top, 1, 0);
         RasterVertex br = vertex(right, bottom, 1, 1);
         RasterVertex bl = vertex(left, bottom, 0, 1);
-        RasterState state{item.clip, nullptr, &mask, grey};
+        RasterState state{item.clip, nullptr, &mask, grey, {}};
         rasterizer_.DrawTriangle(tl, tr, br, state);
         rasterizer_.DrawTriangle(br, bl, tl, state);
     }

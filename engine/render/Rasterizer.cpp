@@ -81,7 +81,12 @@ struct BilinearTaps {
     int w00, w10, w01, w11;
 };
 
-inline BilinearTaps Taps(float u, float v, int width, int height) {
+// The texels a sampler may read: columns [x0, x1] and rows [y0, y1], inclusive.
+struct TexelBounds {
+    int x0, y0, x1, y1;
+};
+
+inline BilinearTaps Taps(float u, float v, int width, int height, const TexelBounds& bounds) {
     int sx = FixedTexel(u * static_cast<float>(width) - 0.5f, width);
     int sy = FixedTexel(v * static_cast<float>(height) - 0.5f, height);
     int ix = sx >> 8;
@@ -89,10 +94,10 @@ inline BilinearTaps Taps(float u, float v, int width, int height) {
     int fx = sx & 255;
     int fy = sy & 255;
     BilinearTaps taps;
-    taps.x0 = std::clamp(ix, 0, width - 1);
-    taps.x1 = std::clamp(ix + 1, 0, width - 1);
-    taps.y0 = std::clamp(iy, 0, height - 1);
-    taps.y1 = std::clamp(iy + 1, 0, height - 1);
+    taps.x0 = std::clamp(ix, bounds.x0, bounds.x1);
+    taps.x1 = std::clamp(ix + 1, bounds.x0, bounds.x1);
+    taps.y0 = std::clamp(iy, bounds.y0, bounds.y1);
+    taps.y1 = std::clamp(iy + 1, bounds.y0, bounds.y1);
     taps.w00 = (256 - fx) * (256 - fy);
     taps.w10 = fx * (256 - fy);
     taps.w01 = (256 - fx) * fy;
@@ -110,13 +115,14 @@ struct TextureSampler {
     const gui::Color32* pixels;
     int width;
     int height;
+    TexelBounds bounds;
 
     static Rgba Premultiplied(gui::Color32 c) {
         if (c.a == 255) return {c.r, c.g, c.b, 255};
         return {Div255(c.r * c.a), Div255(c.g * c.a), Div255(c.b * c.a), c.a};
     }
     Rgba Sample(float u, float v) const {
-        BilinearTaps t = Taps(u, v, width, height);
+        BilinearTaps t = Taps(u, v, width, height, bounds);
         Rgba p00 = Premultiplied(pixels[t.y0 * width + t.x0]);
         Rgba p10 = Premultiplied(pixels[t.y0 * width + t.x1]);
         Rgba p01 = Premultiplied(pixels[t.y1 * width + t.x0]);
@@ -135,7 +141,7 @@ struct MaskSampler {
     int height;
 
     Rgba Sample(float u, float v) const {
-        BilinearTaps t = Taps(u, v, width, height);
+        BilinearTaps t = Taps(u, v, width, height, {0, 0, width - 1, height - 1});
         int c = (values[t.y0 * width + t.x0] * t.w00 + values[t.y0 * width + t.x1] * t.w10 +
                  values[t.y1 * width + t.x0] * t.w01 + values[t.y1 * width + t.x1] * t.w11 + 32768) >> 16;
         return {c, c, c, c};
@@ -327,14 +333,18 @@ void Rasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& first, 
     if (clip.Empty()) return;
     if (state.texture) {
         const gui::Texture& t = *state.texture;
-        FillWith(frame_, a, *b, *c, area, {clip, nullptr, nullptr, state.grey},
-                 TextureSampler{t.Pixels().data(), t.Width(), t.Height()});
+        PixelRect block = state.texels.Empty() ? PixelRect{0, 0, t.Width(), t.Height()}
+                                               : state.texels.Intersect({0, 0, t.Width(), t.Height()});
+        if (block.Empty()) return;
+        TexelBounds bounds{block.x0, block.y0, block.x1 - 1, block.y1 - 1};
+        FillWith(frame_, a, *b, *c, area, {clip, nullptr, nullptr, state.grey, {}},
+                 TextureSampler{t.Pixels().data(), t.Width(), t.Height(), bounds});
     } else if (state.mask && !state.mask->Empty()) {
         const CoverageMask& m = *state.mask;
-        FillWith(frame_, a, *b, *c, area, {clip, nullptr, nullptr, state.grey},
+        FillWith(frame_, a, *b, *c, area, {clip, nullptr, nullptr, state.grey, {}},
                  MaskSampler{m.values.data(), m.width, m.height});
     } else if (!state.mask) {
-        FillWith(frame_, a, *b, *c, area, {clip, nullptr, nullptr, state.grey}, WhiteSampler{});
+        FillWith(frame_, a, *b, *c, area, {clip, nullptr, nullptr, state.grey, {}}, WhiteSampler{});
     }
 }
 

@@ -20,12 +20,15 @@ struct RasterVertex {
 
 // How a triangle is filled. Without a texture or a mask it is filled with its vertex colours; a
 // texture (v = 0 its bottom row) or a coverage mask (v = 0 its top row) is sampled bilinearly,
-// clamped at its edges, and multiplied by the colours. Grey draws the result's luminance.
+// clamped at its edges, and multiplied by the colours. Sampling a texture stays inside its texel
+// block when one is given (columns x0..x1, rows y0..y1 counted from the bottom), so a sprite of an
+// atlas never picks up its neighbours. Grey draws the result's luminance.
 struct RasterState {
     PixelRect clip;
     const gui::Texture* texture = nullptr;
     const CoverageMask* mask = nullptr;
     bool grey = false;
+    PixelRect texels;
 };
 
 // Draws into a frame with straight alpha over what is there. A pixel belongs to a triangle when its

@@ -1,10 +1,14 @@
 #include "RenderTest.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
 #include "engine/io/LocalFile.h"
+#include "engine/render/ImageAssets.h"
+#include "engine/render/SpriteAsset.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/res/BuiltinResources.h"
 #include "engine/render/Png.h"
 #include "engine/render/UiRenderer.h"
 #include "engine/render/UiShaders.h"
@@ -26,6 +30,15 @@ std::filesystem::path GoldenDir() { return std::filesystem::path(__FILE__).paren
 RenderTest::RenderTest() : engine_(TestOptions()) {
     engine::gui::Screen::SetSize(kWidth, kHeight);
     engine::render::UiShaders::Register();
+    engine::render::ImageAssets::Register();
+}
+
+std::shared_ptr<engine::gui::Sprite> RenderTest::Art(const std::string& path) {
+    using engine::res::BuiltinResources;
+    std::size_t hash = path.find('#');
+    if (hash == std::string::npos) return BuiltinResources::Load<engine::render::SpriteAsset>("Sprites/" + path)->GetSprite();
+    auto atlas = BuiltinResources::Load<engine::render::SpriteAtlas>("Sprites/" + path.substr(0, hash));
+    return atlas->GetSprite(path.substr(hash + 1));
 }
 
 engine::gui::Canvas& RenderTest::MakeCanvas(const std::string& name, int sortingOrder) {

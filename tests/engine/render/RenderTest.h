@@ -13,6 +13,7 @@
 #include "engine/gui/Canvas.h"
 #include "engine/gui/LayoutRect.h"
 #include "engine/gui/Screen.h"
+#include "engine/gui/Sprite.h"
 #include "engine/render/FrameBuffer.h"
 
 namespace render_test {
@@ -34,6 +35,10 @@ protected:
 
     // Steps one frame (meshes rebuild, canvases follow the screen) and draws the UI over black.
     engine::render::FrameBuffer Render();
+
+    // A sprite of the placeholder art under assets/Sprites/: "UI/Panel", or "UI/Icons#Star" for a
+    // sprite of an atlas.
+    static std::shared_ptr<engine::gui::Sprite> Art(const std::string& path);
 
     engine::Engine engine_;
     engine::HeadlessRunner runner_{engine_, 1.0f / 60.0f};

@@ -1,0 +1,281 @@
+#!/usr/bin/env python3
+"""Generates the game's placeholder sprites under assets/Sprites/.
+
+Every picture is drawn here from simple shapes, colours and labels; nothing is copied from anywhere.
+The output is deterministic: running the script again rewrites the same bytes. Run it after adding
+or changing an entry of SPRITES or ATLASES, and commit the PNG files with the change.
+
+    tools/gen_placeholder_art.py            write every picture
+    tools/gen_placeholder_art.py --check    exit 1 when a committed picture is missing or stale
+
+A sprite PNG may carry a "sprite" text chunk (JSON: "border" [left, bottom, right, top] pixels kept
+unstretched by a sliced image, "pivot", "pixelsPerUnit"); an atlas PNG carries an "atlas" chunk
+("names", and "rects" as x, y, width, height per sprite measured from the picture's bottom-left
+corner, optionally "borders" and "pivots").
+"""
+
+import json
+import math
+import struct
+import sys
+import zlib
+from pathlib import Path
+
+OUT_DIR = Path(__file__).resolve().parent.parent / "assets" / "Sprites"
+
+# A 5 x 7 pixel font of our own for labels: one string per row, "#" for a set pixel.
+FONT = {
+    "A": [".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
+    "B": ["####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."],
+    "C": [".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."],
+    "D": ["####.", "#...#", "#...#", "#...#", "#...#", "#...#", "####."],
+    "E": ["#####", "#....", "#....", "####.", "#....", "#....", "#####"],
+    "F": ["#####", "#....", "#....", "####.", "#....", "#....", "#...."],
+    "G": [".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".####"],
+    "H": ["#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
+    "I": [".###.", "..#..", "..#..", "..#..", "..#..", "..#..", ".###."],
+    "J": ["..###", "...#.", "...#.", "...#.", "...#.", "#..#.", ".##.."],
+    "K": ["#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"],
+    "L": ["#....", "#....", "#....", "#....", "#....", "#....", "#####"],
+    "M": ["#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"],
+    "N": ["#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#", "#...#"],
+    "O": [".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."],
+    "P": ["####.", "#...#", "#...#", "####.", "#....", "#....", "#...."],
+    "Q": [".###.", "#...#", "#...#", "#...#", "#.#.#", "#..#.", ".##.#"],
+    "R": ["####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"],
+    "S": [".####", "#....", "#....", ".###.", "....#", "....#", "####."],
+    "T": ["#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."],
+    "U": ["#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."],
+    "V": ["#...#", "#...#", "#...#", "#...#", "#...#", ".#.#.", "..#.."],
+    "W": ["#...#", "#...#", "#...#", "#.#.#", "#.#.#", "#.#.#", ".#.#."],
+    "X": ["#...#", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "#...#"],
+    "Y": ["#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."],
+    "Z": ["#####", "....#", "...#.", "..#..", ".#...", "#....", "#####"],
+    "0": [".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."],
+    "1": ["..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."],
+    "2": [".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"],
+    "3": ["####.", "....#", "....#", ".###.", "....#", "....#", "####."],
+    "4": ["...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."],
+    "5": ["#####", "#....", "####.", "....#", "....#", "#...#", ".###."],
+    "6": [".###.", "#....", "#....", "####.", "#...#", "#...#", ".###."],
+    "7": ["#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."],
+    "8": [".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."],
+    "9": [".###.", "#...#", "#...#", ".####", "....#", "....#", ".###."],
+    "+": [".....", "..#..", "..#..", "#####", "..#..", "..#..", "....."],
+    "-": [".....", ".....", ".....", "#####", ".....", ".....", "....."],
+    " ": [".....", ".....", ".....", ".....", ".....", ".....", "....."],
+}
+
+SUPERSAMPLES = 4  # per axis, for anti-aliased edges
+
+
+class Picture:
+    """RGBA pixels, row 0 at the top, straight alpha."""
+
+    def __init__(self, width, height):
+        self.width = width
+        self.height = height
+        self.pixels = [[(0, 0, 0, 0)] * width for _ in range(height)]
+
+    def blend(self, x, y, color, coverage):
+        if coverage <= 0 or not (0 <= x < self.width and 0 <= y < self.height):
+            return
+        r, g, b, a = color
+        a = a * coverage
+        dr, dg, db, da = self.pixels[y][x]
+        out_a = a + da * (1 - a / 255)
+        if out_a <= 0:
+            return
+        mix = lambda s, d: (s * a + d * da * (1 - a / 255)) / out_a
+        self.pixels[y][x] = (round(mix(r, dr)), round(mix(g, dg)), round(mix(b, db)), round(out_a))
+
+    def fill_shape(self, inside, color, box=None):
+        """Fills the points for which inside(x, y) holds, anti-aliased by supersampling."""
+        x0, y0, x1, y1 = box or (0, 0, self.width, self.height)
+        n = SUPERSAMPLES
+        for y in range(max(0, math.floor(y0)), min(self.height, math.ceil(y1))):
+            for x in range(max(0, math.floor(x0)), min(self.width, math.ceil(x1))):
+                hits = sum(1 for j in range(n) for i in range(n) if inside(x + (i + 0.5) / n, y + (j + 0.5) / n))
+                self.blend(x, y, color, hits / (n * n))
+
+    def rounded_rect(self, x0, y0, x1, y1, radius, color):
+        def inside(px, py):
+            cx = min(max(px, x0 + radius), x1 - radius)
+            cy = min(max(py, y0 + radius), y1 - radius)
+            return (px - cx) ** 2 + (py - cy) ** 2 <= radius * radius and x0 <= px <= x1 and y0 <= py <= y1
+        self.fill_shape(inside, color, (x0, y0, x1, y1))
+
+    def circle(self, cx, cy, radius, color):
+        self.fill_shape(lambda px, py: (px - cx) ** 2 + (py - cy) ** 2 <= radius * radius, color,
+                        (cx - radius, cy - radius, cx + radius, cy + radius))
+
+    def polygon(self, points, color):
+        def inside(px, py):
+            crossings = 0
+            for (ax, ay), (bx, by) in zip(points, points[1:] + points[:1]):
+                if (ay <= py < by or by <= py < ay) and px < ax + (bx - ax) * (py - ay) / (by - ay):
+                    crossings += 1
+            return crossings % 2 == 1
+        xs = [p[0] for p in points]
+        ys = [p[1] for p in points]
+        self.fill_shape(inside, color, (min(xs), min(ys), max(xs), max(ys)))
+
+    def label(self, text, cx, cy, scale, color):
+        """Writes text in the 5 x 7 font, centred on (cx, cy)."""
+        width = (len(text) * 6 - 1) * scale
+        left = round(cx - width / 2)
+        top = round(cy - 7 * scale / 2)
+        for k, char in enumerate(text.upper()):
+            for row, bits in enumerate(FONT[char]):
+                for column, bit in enumerate(bits):
+                    if bit != "#":
+                        continue
+                    for dy in range(scale):
+                        for dx in range(scale):
+                            self.blend(left + (k * 6 + column) * scale + dx, top + row * scale + dy, color, 1)
+
+    def paste(self, other, left, top):
+        for y in range(other.height):
+            for x in range(other.width):
+                r, g, b, a = other.pixels[y][x]
+                self.blend(left + x, top + y, (r, g, b, a), 1)
+
+
+def shade(color, factor):
+    r, g, b, a = color
+    return (min(255, round(r * factor)), min(255, round(g * factor)), min(255, round(b * factor)), a)
+
+
+def button(width, height, color, radius):
+    """A rounded button with a darker rim and a light upper band."""
+    p = Picture(width, height)
+    p.rounded_rect(0, 0, width, height, radius, shade(color, 0.6))
+    p.rounded_rect(2, 2, width - 2, height - 2, radius - 2, color)
+    p.rounded_rect(4, 4, width - 4, height / 2, radius - 4, shade(color, 1.25))
+    return p
+
+
+def panel(size, color, radius):
+    p = Picture(size, size)
+    p.rounded_rect(0, 0, size, size, radius, shade(color, 0.55))
+    p.rounded_rect(3, 3, size - 3, size - 3, radius - 3, color)
+    return p
+
+
+def bar(width, height, color):
+    p = Picture(width, height)
+    radius = height / 2
+    p.rounded_rect(0, 0, width, height, radius, color)
+    p.rounded_rect(2, 2, width - 2, height / 2, radius - 2, shade(color, 1.3))
+    return p
+
+
+def coin(size):
+    p = Picture(size, size)
+    c = size / 2
+    p.circle(c, c, c, (176, 120, 20, 255))
+    p.circle(c, c, c - 2, (246, 196, 48, 255))
+    p.label("C", c, c, max(1, size // 14), (150, 96, 10, 255))
+    return p
+
+
+def diamond(size):
+    p = Picture(size, size)
+    c = size / 2
+    p.polygon([(c, 1), (size - 2, c * 0.8), (c, size - 1), (2, c * 0.8)], (40, 120, 220, 255))
+    p.polygon([(c, 4), (size - 6, c * 0.8), (c, c * 0.8)], (140, 200, 255, 255))
+    return p
+
+
+def star(size):
+    p = Picture(size, size)
+    c = size / 2
+    points = []
+    for k in range(10):
+        radius = c - 1 if k % 2 == 0 else (c - 1) * 0.45
+        angle = -math.pi / 2 + k * math.pi / 5
+        points.append((c + radius * math.cos(angle), c + 1 + radius * math.sin(angle)))
+    p.polygon(points, (250, 200, 40, 255))
+    return p
+
+
+def stamina(size):
+    p = Picture(size, size)
+    c = size / 2
+    p.circle(c, c, c, (190, 40, 50, 255))
+    p.polygon([(c + 2, 3), (c - 7, c + 2), (c - 1, c + 2), (c - 3, size - 3), (c + 7, c - 2), (c + 1, c - 2)],
+              (255, 230, 120, 255))
+    return p
+
+
+# Single sprites: resource path under Sprites/ -> (drawing, sprite chunk or None).
+SPRITES = {
+    "UI/ButtonGreen": (lambda: button(96, 48, (80, 180, 70, 255), 14), {"border": [16, 16, 16, 16]}),
+    "UI/ButtonOrange": (lambda: button(96, 48, (240, 150, 40, 255), 14), {"border": [16, 16, 16, 16]}),
+    "UI/ButtonBlue": (lambda: button(96, 48, (60, 140, 220, 255), 14), {"border": [16, 16, 16, 16]}),
+    "UI/Panel": (lambda: panel(64, (250, 236, 205, 255), 16), {"border": [20, 20, 20, 20]}),
+    "UI/PanelDark": (lambda: panel(64, (70, 60, 80, 230), 16), {"border": [20, 20, 20, 20]}),
+    "UI/BarFrame": (lambda: bar(64, 24, (60, 45, 40, 255)), {"border": [12, 12, 12, 12]}),
+    "UI/BarFill": (lambda: bar(64, 24, (90, 200, 90, 255)), {"border": [12, 12, 12, 12]}),
+}
+
+# Atlases: resource path under Sprites/ -> (cell size, [(sprite name, drawing)]). Cells are laid out
+# in one row, left to right.
+ATLASES = {
+    "UI/Icons": (32, [
+        ("Coin", lambda: coin(32)),
+        ("Diamond", lambda: diamond(32)),
+        ("Star", lambda: star(32)),
+        ("Stamina", lambda: stamina(32)),
+    ]),
+}
+
+
+def png_bytes(picture, texts):
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    raw = b"".join(b"\0" + bytes(channel for pixel in row for channel in pixel) for row in picture.pixels)
+    header = struct.pack(">IIBBBBB", picture.width, picture.height, 8, 6, 0, 0, 0)
+    body = chunk(b"IHDR", header)
+    for keyword, text in texts.items():
+        body += chunk(b"tEXt", keyword.encode("latin-1") + b"\0" + text.encode("latin-1"))
+    body += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+    return b"\x89PNG\r\n\x1a\n" + body
+
+
+def pictures():
+    """Every file to write: path -> bytes."""
+    files = {}
+    for path, (draw, sprite_chunk) in SPRITES.items():
+        texts = {"sprite": json.dumps(sprite_chunk, separators=(",", ":"))} if sprite_chunk else {}
+        files[OUT_DIR / (path + ".png")] = png_bytes(draw(), texts)
+    for path, (cell, entries) in ATLASES.items():
+        sheet = Picture(cell * len(entries), cell)
+        names, rects = [], []
+        for k, (name, draw) in enumerate(entries):
+            sheet.paste(draw(), k * cell, 0)
+            names.append(name)
+            rects += [k * cell, 0, cell, cell]
+        chunk = json.dumps({"names": names, "rects": rects}, separators=(",", ":"))
+        files[OUT_DIR / (path + ".png")] = png_bytes(sheet, {"atlas": chunk})
+    return files
+
+
+def main(argv):
+    check = "--check" in argv[1:]
+    stale = []
+    for path, data in pictures().items():
+        if check:
+            if not path.exists() or path.read_bytes() != data:
+                stale.append(path)
+            continue
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(data)
+    for path in stale:
+        print(f"{path} is missing or stale: run tools/gen_placeholder_art.py", file=sys.stderr)
+    return 1 if stale else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
