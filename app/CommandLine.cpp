@@ -35,6 +35,8 @@ LaunchOptions ParseCommandLine(const std::vector<std::string>& arguments) {
             options.dataDir = value();
         } else if (option == "--assets") {
             options.assetsDir = value();
+        } else if (option == "--screenshot") {
+            options.screenshot = value();
         } else if (option == "--set") {
             options.settings.push_back(value());
         } else {
@@ -50,6 +52,7 @@ std::string OptionsText() {
            "  --frames N        stop after N frames\n"
            "  --data DIR        where saves live\n"
            "  --assets DIR      the built-in resources\n"
+           "  --screenshot FILE write the last frame as PNG\n"
            "  --set key=value   override a setting (settings.json in the data directory is read first)\n"
            "  --help            show this list and the directories in use\n";
 }

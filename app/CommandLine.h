@@ -21,6 +21,7 @@ struct LaunchOptions {
     std::optional<std::int64_t> frames;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> assetsDir;
+    std::optional<std::filesystem::path> screenshot;  // where the last frame goes, as PNG
     std::vector<std::string> settings;  // "key=value", in order
 };
 

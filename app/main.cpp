@@ -13,6 +13,10 @@
 #include "engine/io/HttpTransport.h"
 #include "engine/io/PrefStoreError.h"
 #include "engine/io/SqlitePrefStore.h"
+#include "engine/render/ImageAssets.h"
+#include "engine/render/Png.h"
+#include "engine/render/ScreenFrame.h"
+#include "engine/render/UiShaders.h"
 
 namespace {
 
@@ -62,8 +66,19 @@ int main(int argc, char** argv) {
         return kUsageError;
     }
     if (!options.headless) engine::Log::Info("There is no window yet: running headless");
+    engine::render::UiShaders::Register();
+    engine::render::ImageAssets::Register();
+    if (options.screenshot) engine::render::ScreenFrame::Enable();
     RegisterGameScenes();
     engine.LoadSceneNow(kBootScene);
     RunMainLoop(engine, options.frames);
+    if (options.screenshot) {
+        try {
+            engine::render::Png::WriteFile(engine::render::ScreenFrame::Last(), *options.screenshot);
+        } catch (const engine::render::PngError& error) {
+            std::cerr << "fourkitchens: " << error.what() << "\n";
+            return 1;
+        }
+    }
     return 0;
 }

@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/gui/Screen.h"
+#include "engine/io/LocalFile.h"
+#include "engine/render/Png.h"
 #include "support/TestMain.h"
 
 using testing::HasSubstr;
@@ -62,6 +65,7 @@ TEST_F(Game, BadCommandLinesExplainAndExitWithTwo) {
         {"--assets /no/such/dir", "Assets directory \"/no/such/dir\" does not exist"},
         {"--set nonsense=1", "Unknown setting \"nonsense\""},
         {"--set streamingAssetsDir", "Expected key=value, not \"streamingAssetsDir\""},
+        {"--screenshot", "--screenshot needs a value"},
     };
     for (const auto& [arguments, message] : cases) {
         const Outcome run = Start("--data " + Quoted(home_.string()) + " " + arguments);
@@ -73,7 +77,8 @@ TEST_F(Game, BadCommandLinesExplainAndExitWithTwo) {
 TEST_F(Game, HelpListsOptionsAndResolvedDirectoriesWithoutMakingThem) {
     const Outcome run = Start("--help --set streamingAssetsDir=/srv/stream", "XDG_DATA_HOME=" + Quoted(home_.string()));
     EXPECT_EQ(run.status, 0);
-    for (const char* option : {"--headless", "--frames N", "--data DIR", "--assets DIR", "--set key=value", "--help"})
+    for (const char* option :
+         {"--headless", "--frames N", "--data DIR", "--assets DIR", "--screenshot FILE", "--set key=value", "--help"})
         EXPECT_THAT(run.output, HasSubstr(option));
     EXPECT_THAT(run.output, HasSubstr("Data directory: " + (home_ / "fourkitchens").string()));
     EXPECT_THAT(run.output, HasSubstr("Streaming assets: /srv/stream"));
@@ -87,6 +92,21 @@ TEST_F(Game, HeadlessRunBootsIntoLobbyAndStopsAfterFrames) {
     EXPECT_THAT(run.output, HasSubstr("[info] Scene \"Lobby\" loaded"));
     EXPECT_THAT(run.output, Not(HasSubstr("[error]")));
     EXPECT_TRUE(std::filesystem::is_directory(home_ / "fourkitchens"));
+}
+
+TEST_F(Game, ScreenshotWritesTheLastFrameAtTheScreenSize) {
+    const std::filesystem::path shot = home_ / "shot.png";
+    const Outcome run = Start("--headless --frames 2 --screenshot " + Quoted(shot.string()),
+                              "XDG_DATA_HOME=" + Quoted(home_.string()));
+    EXPECT_EQ(run.status, 0) << run.output;
+    engine::render::PngImage image = engine::render::Png::Decode(engine::io::LocalFile::Read(shot), shot.string());
+    EXPECT_EQ(image.width, engine::gui::Screen::kDefaultWidth);
+    EXPECT_EQ(image.height, engine::gui::Screen::kDefaultHeight);
+
+    const Outcome unwritable = Start("--headless --frames 1 --screenshot /no/such/dir/shot.png",
+                                     "XDG_DATA_HOME=" + Quoted(home_.string()));
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_THAT(unwritable.output, HasSubstr("Cannot write the picture \"/no/such/dir/shot.png\""));
 }
 
 TEST_F(Game, SettingsFileInDataDirectoryIsReadAndCheckedFirst) {
