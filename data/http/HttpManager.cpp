@@ -3,22 +3,15 @@
 #include <exception>
 #include <utility>
 
+#include "data/KeptService.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 
 namespace ZOdirid::Http {
 
 engine::Handle<HttpManager> HttpManager::ins_;
 
-HttpManager& HttpManager::Ins() {
-    if (HttpManager* existing = ins_.Get()) return *existing;
-    engine::SceneObject* object = engine::SceneObject::Create("HttpManager(Auto)");
-    object->KeepAcrossLoads();
-    // Requests may be queued at once, even while a scene build holds back the creation hooks.
-    ins_ = object->AddComponent<HttpManager>();
-    return *ins_;
-}
+HttpManager& HttpManager::Ins() { return KeptService(ins_, "HttpManager(Auto)"); }
 
 void HttpManager::OnCreate() { ins_ = this; }
 

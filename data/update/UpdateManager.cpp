@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/KeptService.h"
 #include "data/http/HttpManager.h"
 #include "data/json/JsonException.h"
 #include "data/localization/CompositeFormat.h"
@@ -20,7 +21,6 @@
 #include "data/update/UpdateAddress.h"
 #include "data/update/UpdaterLog.h"
 #include "engine/core/Culture.h"
-#include "engine/core/SceneObject.h"
 #include "engine/io/Browser.h"
 #include "engine/io/UrlEscape.h"
 #include "engine/io/WebForm.h"
@@ -65,13 +65,7 @@ void RemoveLogged(const std::filesystem::path& file) {
 
 }  // namespace
 
-UpdateManager& UpdateManager::Ins() {
-    if (UpdateManager* existing = ins_.Get()) return *existing;
-    engine::SceneObject* object = engine::SceneObject::Create("UpdateManager(AUTO)");
-    object->KeepAcrossLoads();
-    ins_ = object->AddComponent<UpdateManager>();
-    return *ins_;
-}
+UpdateManager& UpdateManager::Ins() { return KeptService(ins_, "UpdateManager(AUTO)"); }
 
 void UpdateManager::OnCreate() { ins_ = this; }
 
@@ -210,13 +204,18 @@ void UpdateManager::OnCheckReply(const std::optional<std::string>& error, const 
     }
 }
 
-void UpdateManager::OnPatchReply(const JObject& answer) {
-    PatchIndex offered(answer, VersionCode);
-    if (std::optional<std::string> problem = PatchCheck::Problem(offered.Patches())) {
+bool UpdateManager::TakePatchSet(const JObject& answer) {
+    PatchIndex published(answer, VersionCode);
+    if (std::optional<std::string> problem = PatchCheck::Problem(published.Patches())) {
         Notify([&](IUpdateListener& l) { l.OnError(*problem); });
-        return;
+        return false;
     }
-    patchIndexNew_ = std::move(offered);
+    patchIndexNew_ = std::move(published);
+    return true;
+}
+
+void UpdateManager::OnPatchReply(const JObject& answer) {
+    if (!TakePatchSet(answer)) return;
     const std::string info = patchIndexNew_->PatchInfo;
     const float size = patchIndexNew_->TotalPatchSize();
     Notify([&](IUpdateListener& l) { l.OnFindPatchUpdate(info, size); });
@@ -229,12 +228,7 @@ void UpdateManager::OnMainPakReply(const JObject& answer) {
 }
 
 void UpdateManager::OnNoUpdateReply(const JObject& answer) {
-    PatchIndex published(answer, VersionCode);
-    if (std::optional<std::string> problem = PatchCheck::Problem(published.Patches())) {
-        Notify([&](IUpdateListener& l) { l.OnError(*problem); });
-        return;
-    }
-    patchIndexNew_ = std::move(published);
+    if (!TakePatchSet(answer)) return;
     Notify([](IUpdateListener& l) { l.OnVerifyStart(); });
     if (VerifyPatches()) {
         Notify([](IUpdateListener& l) { l.OnVerifySuccess(); });

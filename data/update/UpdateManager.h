@@ -83,6 +83,8 @@ private:
     static void ClearDownloadDir();
 
     void OnCheckReply(const std::optional<std::string>& error, const Http::RequestPtr& www);
+    // Makes the reply's patch set the new one; a set with a bad name or digest is reported instead.
+    bool TakePatchSet(const Data::Json::JObject& answer);
     void OnPatchReply(const Data::Json::JObject& answer);
     void OnMainPakReply(const Data::Json::JObject& answer);
     void OnNoUpdateReply(const Data::Json::JObject& answer);
