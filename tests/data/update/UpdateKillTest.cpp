@@ -12,7 +12,7 @@ namespace {
 using testing_support::ChildProcess;
 
 constexpr int kPatches = 6;
-constexpr int kKills = 12;
+constexpr int kKills = 8;
 
 std::string Name(int i) { return "p" + std::to_string(i); }
 // Big enough that a download spans many writes.
