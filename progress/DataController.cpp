@@ -91,7 +91,8 @@ private:
 
 void RequireCells(const json::JArray& row, int count) {
     if (row.Count() < count)
-        throw std::runtime_error("the row has " + DecimalText(row.Count()) + " cells, fewer than " + DecimalText(count));
+        throw std::runtime_error("the row has " + DecimalText(row.Count()) + " of the " + DecimalText(count) +
+                                 " cells the table reads");
 }
 
 int IntCell(const json::JArray& row, int index) { return row.TokenAt(static_cast<std::size_t>(index))->AsInt(); }
@@ -126,8 +127,8 @@ std::vector<std::string> TextCellsAfterKey(const json::JArray& row) {
 // Rows of a content table belong to the rows of its main table by position.
 void RequirePairedRows(const TableRows& main, const TableRows& content) {
     if (content.Count() < main.Count())
-        throw ConfigTableError(content.Path() + " has " + DecimalText(content.Count()) + " rows, fewer than the " +
-                               DecimalText(main.Count()) + " of " + main.Path());
+        throw ConfigTableError(content.Path() + " has fewer rows (" + DecimalText(content.Count()) + ") than " +
+                               main.Path() + " (" + DecimalText(main.Count()) + ")");
 }
 
 void ReadComboRewards(const TableRows& rows, TableDict<std::vector<int>>& dict) {
