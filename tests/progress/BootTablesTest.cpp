@@ -1,0 +1,31 @@
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/TempDir.h"
+#include "framework/BootScene.h"
+#include "progress/DataController.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+TEST(BootTables, TheBootSceneReadsTheShippedTables) {
+    testing_support::TempDir data;
+    engine::EngineOptions options;
+    options.dataDir = data.Path();
+    engine::Engine engine(std::move(options));
+    engine::SceneManager::Register("Boot", framework::BuildBootScene);
+    engine::SceneManager::Register("Lobby", [](engine::Scene&) {});
+    testing_support::LogCapture log;
+
+    engine.LoadSceneNow("Boot");
+
+    ASSERT_TRUE(DataController::Ins());
+    EXPECT_EQ(DataController::Ins()->LevelOutSidesMap().Count(), 360u);
+    EXPECT_EQ(DataController::Ins()->ItemUnlockSeqDict().Count(), 4u);
+    EXPECT_FALSE(log.Contains("configuration tables"));
+}
+
+}  // namespace
