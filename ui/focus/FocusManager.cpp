@@ -223,7 +223,7 @@ void FocusManager::Register(FocusRoot* root, FocusItem* item, const std::functio
     if (item && std::ranges::find(container->Items, engine::Handle<FocusItem>(item)) == container->Items.end())
         container->Items.emplace_back(item);
     if (onDone) onDone();
-    StartRoutine(UpdateList());
+    RequestUpdateList();
 }
 
 void FocusManager::UnRegister(FocusRoot* root, FocusItem* item) {
@@ -232,7 +232,12 @@ void FocusManager::UnRegister(FocusRoot* root, FocusItem* item) {
         if (item) std::erase(container->Items, engine::Handle<FocusItem>(item));
         if (container->Items.empty()) Containers.erase(Containers.begin() + (container - Containers.data()));
     }
-    StartRoutine(UpdateList());
+    RequestUpdateList();
+}
+
+void FocusManager::RequestUpdateList() {
+    // A manager being torn down has no focus left to choose.
+    if (!IsDestroying() && IsActiveAndEnabled()) StartRoutine(UpdateList());
 }
 
 engine::Routine FocusManager::UpdateList() {

@@ -94,6 +94,7 @@ private:
     void ChooseFocus();
     FocusItem* Choice(const FocusItemList& list) const;
     FocusContainer* ContainerOf(const FocusRoot* root);
+    void RequestUpdateList();
     FocusCancelItem* BackTarget();
     engine::Routine FocusAfterFrames(engine::Handle<FocusItem> item);
 
