@@ -260,7 +260,7 @@ const std::vector<int>& RowAtOrBelow(const TableDict<std::vector<int>>& rows, in
 
 // Entry `index` of a stored row (the row without its key, so entry i is item slot i).
 template <class T>
-const T& Entry(const TableDict<std::vector<T>>& table, int key, int index) {
+const T& SlotEntry(const TableDict<std::vector<T>>& table, int key, int index) {
     const std::vector<T>& row = table.At(key);
     if (index < 0 || static_cast<std::size_t>(index) >= row.size())
         throw ConfigTableError("No item " + DecimalText(index) + " in row " + DecimalText(key) + " of " + table.Where());
@@ -377,11 +377,11 @@ int DataController::GetCutHallItemLvArrLength(int hallIndex) const {
 
 int DataController::GetNextLvPrice(int hallIndex, int level, int itemId) const {
     const int row = level >= 3 ? 3 : level <= 0 ? 2 : level + 1;
-    return Entry(ItemUpgradePriceDict_.At(hallIndex), row, itemId);
+    return SlotEntry(ItemUpgradePriceDict_.At(hallIndex), row, itemId);
 }
 
 const std::string& DataController::CutLevelSpriteName(int hallIndex, int level, int spriteId) const {
-    return Entry(ItemImgShowDict_.At(hallIndex), std::max(level, 1), spriteId);
+    return SlotEntry(ItemImgShowDict_.At(hallIndex), std::max(level, 1), spriteId);
 }
 
 const std::vector<int>& DataController::GetCutItemLvSellPrice(int hallIndex, int cutLevel) const {

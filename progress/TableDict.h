@@ -17,16 +17,15 @@ class TableDict {
 public:
     using Entry = std::pair<int, V>;
 
-    // `where` and `keyWord` name the table and its keys in error texts: "No row 7 in Daily".
+    // `where` and `keyWord` name the table and its keys in error texts: "No day 9 in DailySignRewardConfig/Daily".
     TableDict(std::string where, std::string keyWord) : where_(std::move(where)), keyWord_(std::move(keyWord)) {}
 
-    // The table and key names of error texts.
+    // The table's name in error texts.
     const std::string& Where() const { return where_; }
-    const std::string& KeyWord() const { return keyWord_; }
 
     void Add(int key, V value) {
-        auto [slot, added] = index_.try_emplace(key, entries_.size());
-        if (!added) throw ConfigTableError("The " + keyWord_ + " " + DecimalText(key) + " occurs twice in " + where_);
+        if (!index_.try_emplace(key, entries_.size()).second)
+            throw ConfigTableError("The " + keyWord_ + " " + DecimalText(key) + " occurs twice in " + where_);
         entries_.emplace_back(key, std::move(value));
     }
 
