@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 
 #include "data/json/JsonException.h"
 #include "data/json/NumberText.h"
@@ -142,6 +143,20 @@ void JsonWriter::Write(std::uint64_t value) {
 void JsonWriter::Write(float value) { WriteFloating(value, NumberText::kFloatDigits); }
 
 void JsonWriter::Write(double value) { WriteFloating(value, NumberText::kDoubleDigits); }
+
+void JsonWriter::Write(long double value) {
+    if (!std::isfinite(value)) throw JsonException("Can't write NaN or an infinity as a JSON number");
+    std::string text(64, '\0');
+    for (;;) {
+        const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+        if (error == std::errc()) {
+            text.resize(static_cast<std::size_t>(end - text.data()));
+            break;
+        }
+        text.resize(text.size() * 4);
+    }
+    WriteValueText(text);
+}
 
 void JsonWriter::WriteFloating(double value, int digits) {
     // No reader accepts a text for these, so writing one would corrupt the document.

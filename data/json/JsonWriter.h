@@ -46,6 +46,9 @@ public:
     // number. NaN and the infinities have no JSON text: they throw JsonException.
     void Write(float value);
     void Write(double value);
+    // The decimal write: the shortest plain decimal text that reads back to the value, without an
+    // exponent ("3", "0.25"). NaN and the infinities throw JsonException.
+    void Write(long double value);
     void Write(std::string_view value);
     void Write(const std::string& value);
     // An empty pointer is an absent string, written as the literal null.
