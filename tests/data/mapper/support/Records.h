@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -55,5 +56,25 @@ struct Node {
     std::vector<Node> children;
     static void Fields(MemberVisitor& visitor) { visitor.Field("children", &Node::children); }
 };
+
+// `levels` single-element arrays around a list of std::int32_t. (Nested std::vectors would do as
+// well, but their type names double in length with each level.)
+template <int levels>
+struct Nest {
+    using type = std::array<typename Nest<levels - 1>::type, 1>;
+};
+template <>
+struct Nest<0> {
+    using type = std::vector<std::int32_t>;
+};
+
+// The nesting with the innermost list empty or holding one number.
+template <int levels>
+typename Nest<levels>::type Chain(bool with_number) {
+    if constexpr (levels == 0)
+        return with_number ? std::vector<std::int32_t>{1} : std::vector<std::int32_t>{};
+    else
+        return {Chain<levels - 1>(with_number)};
+}
 
 }  // namespace mapper_test
