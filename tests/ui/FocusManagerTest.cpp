@@ -286,6 +286,24 @@ TEST_F(FocusRootsTest, AShieldLetsTheBackKeyReachOnlyACancelElementOfTheTopRoot)
     EXPECT_EQ(clicks->clicks, 1) << "its root is not the top one";
 }
 
+TEST_F(FocusRootsTest, ADelayedFocusWaitsFourFramesAndStaysWithinTheFocusedRoot) {
+    FocusRoot& other = RootWithItems("Other", 1, 0, 0);
+    RootWithItems("Here", 0, 0, 0);
+    FocusItem* here = Manager().CurrentFocusItem.Get();
+    FocusItem* elsewhere = other.Owner().Child(0)->GetComponent<FocusItem>();
+    ASSERT_EQ(here->Name(), "HereA");
+
+    Manager().FocusDelayed(elsewhere);
+    runner_.Frames(3);
+    EXPECT_EQ(Manager().CurrentFocusItem.Get(), here);
+    runner_.Frames(1);
+    EXPECT_EQ(Manager().CurrentFocusItem.Get(), here) << "another root holds the focus";
+
+    Manager().FocusDelayed(here->Owner().Parent()->Child(1)->GetComponent<FocusItem>());
+    runner_.Frames(4);
+    EXPECT_EQ(Manager().CurrentFocusItem->Name(), "HereB");
+}
+
 TEST_F(FocusTest, SwitchedOffNothingRegistersAndNavigationDecorationHides) {
     FocusRoot& root = MakeRoot("Screen");
     FocusItem& item = MakeItem("Item", &root.Owner(), {0, 0});
