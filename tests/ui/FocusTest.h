@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Clock.h"
+#include "UiTest.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Input.h"
@@ -25,12 +26,6 @@ public:
     void OnPointerClick(engine::gui::PointerEventData&) override { ++clicks; }
     int clicks = 0;
 };
-
-inline engine::EngineOptions TestOptions() {
-    engine::EngineOptions options;
-    options.clock = std::make_unique<engine::FakeClock>();
-    return options;
-}
 
 // A fresh engine stepped at 60 frames a second, with helpers that build focus roots and elements
 // in world units (no canvas: an element's focus position is its rectangle's centre).
@@ -67,7 +62,7 @@ protected:
     // Registration takes two frames, the choice one more.
     void Settle() { runner_.Frames(4); }
 
-    engine::Engine engine_{TestOptions()};
+    engine::Engine engine_{ui_test::FakeClockOptions()};
     engine::HeadlessRunner runner_{engine_, 1.0f / 60.0f};
 };
 

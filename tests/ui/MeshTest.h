@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Clock.h"
+#include "UiTest.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/SceneObject.h"
@@ -50,11 +51,7 @@ protected:
         return frame.Pixel(x, frame.Height() - 1 - y);
     }
 
-    engine::Engine engine_{[] {
-        engine::EngineOptions options;
-        options.clock = std::make_unique<engine::FakeClock>();
-        return options;
-    }()};
+    engine::Engine engine_{ui_test::FakeClockOptions()};
     engine::HeadlessRunner runner_{engine_, 1.0f / 60.0f};
     engine::gui::Canvas* canvas_ = engine::SceneObject::Create("Canvas")->AddComponent<engine::gui::Canvas>();
 };

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Clock.h"
+#include "UiTest.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Input.h"
@@ -52,11 +53,7 @@ protected:
         EXPECT_NEAR(actual.z, expected.z, 1e-4f) << what;
     }
 
-    engine::Engine engine_{[] {
-        engine::EngineOptions options;
-        options.clock = std::make_unique<engine::FakeClock>();
-        return options;
-    }()};
+    engine::Engine engine_{ui_test::FakeClockOptions()};
     engine::HeadlessRunner runner_{engine_, 1.0f / 60.0f};
     Camera* camera_ = nullptr;
     SceneObject* maskObject_ = nullptr;
