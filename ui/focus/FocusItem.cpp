@@ -46,23 +46,13 @@ FocusItem* FocusItem::Get(FocusDirType dir, const std::optional<FocusItemList>& 
 }
 
 bool FocusItem::IsBlocked(FocusDirType dir) const {
-    switch (dir) {
-        case FocusDirType::Left: return DisableLeft;
-        case FocusDirType::Right: return DisableRight;
-        case FocusDirType::Up: return DisableUp;
-        case FocusDirType::Down: return DisableDown;
-    }
-    return false;
+    const bool* blocked = ForDirection(dir, DisableLeft, DisableRight, DisableUp, DisableDown);
+    return blocked && *blocked;
 }
 
 FocusItem* FocusItem::ActiveNeighbour(FocusDirType dir) const {
-    FocusItem* neighbour = nullptr;
-    switch (dir) {
-        case FocusDirType::Left: neighbour = Left.Get(); break;
-        case FocusDirType::Right: neighbour = Right.Get(); break;
-        case FocusDirType::Up: neighbour = Up.Get(); break;
-        case FocusDirType::Down: neighbour = Down.Get(); break;
-    }
+    const engine::Handle<FocusItem>* explicitNeighbour = ForDirection(dir, Left, Right, Up, Down);
+    FocusItem* neighbour = explicitNeighbour ? explicitNeighbour->Get() : nullptr;
     return neighbour && neighbour->IsActive() ? neighbour : nullptr;
 }
 

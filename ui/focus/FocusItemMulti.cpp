@@ -9,22 +9,12 @@ FocusItem* FocusItemMulti::Get(FocusDirType dir, const std::optional<FocusItemLi
         ReleaseFirst();
         return neighbour;
     }
-    if (const auto* neighbours = NeighboursOf(dir); neighbours && !neighbours->empty()) {
+    if (const auto* neighbours = ForDirection(dir, Lefts, Rights, Ups, Downs); neighbours && !neighbours->empty()) {
         ReleaseFirst();
         for (const engine::Handle<FocusItem>& candidate : *neighbours)
             if (candidate && candidate->IsActive()) return candidate.Get();
     }
     return SearchOrStay(dir, *list);
-}
-
-const std::vector<engine::Handle<FocusItem>>* FocusItemMulti::NeighboursOf(FocusDirType dir) const {
-    switch (dir) {
-        case FocusDirType::Left: return &Lefts;
-        case FocusDirType::Right: return &Rights;
-        case FocusDirType::Up: return &Ups;
-        case FocusDirType::Down: return &Downs;
-    }
-    return nullptr;
 }
 
 }  // namespace ZOdirid::Focus

@@ -16,9 +16,6 @@ public:
     std::vector<engine::Handle<FocusItem>> Downs;
 
     FocusItem* Get(FocusDirType dir, const std::optional<FocusItemList>& list) override;
-
-private:
-    const std::vector<engine::Handle<FocusItem>>* NeighboursOf(FocusDirType dir) const;
 };
 
 }  // namespace ZOdirid::Focus

@@ -9,22 +9,12 @@ FocusItem* FocusItemWithExcept::Get(FocusDirType dir, const std::optional<FocusI
     if (IsBlocked(dir)) return this;
     if (FocusItem* neighbour = ActiveNeighbour(dir)) return neighbour;
     FocusItemList rest = *list;
-    if (const auto* except = ExceptOf(dir)) {
+    if (const auto* except = ForDirection(dir, LeftExcept, RightExcept, UpExcept, DownExcept)) {
         std::erase_if(rest, [&](FocusItem* item) {
             return std::ranges::find(*except, engine::Handle<FocusItem>(item)) != except->end();
         });
     }
     return SearchOrStay(dir, rest);
-}
-
-const std::vector<engine::Handle<FocusItem>>* FocusItemWithExcept::ExceptOf(FocusDirType dir) const {
-    switch (dir) {
-        case FocusDirType::Left: return &LeftExcept;
-        case FocusDirType::Right: return &RightExcept;
-        case FocusDirType::Up: return &UpExcept;
-        case FocusDirType::Down: return &DownExcept;
-    }
-    return nullptr;
 }
 
 }  // namespace ZOdirid::Focus

@@ -16,9 +16,6 @@ public:
     std::vector<engine::Handle<FocusItem>> DownExcept;
 
     FocusItem* Get(FocusDirType dir, const std::optional<FocusItemList>& list) override;
-
-private:
-    const std::vector<engine::Handle<FocusItem>>* ExceptOf(FocusDirType dir) const;
 };
 
 }  // namespace ZOdirid::Focus
