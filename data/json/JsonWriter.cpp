@@ -148,7 +148,8 @@ void JsonWriter::Write(long double value) {
     if (!std::isfinite(value)) throw JsonException("Can't write NaN or an infinity as a JSON number");
     std::string text(64, '\0');
     for (;;) {
-        const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+        const auto [end, error] =
+            std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
         if (error == std::errc()) {
             text.resize(static_cast<std::size_t>(end - text.data()));
             break;

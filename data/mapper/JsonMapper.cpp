@@ -114,7 +114,9 @@ ImporterFunc<> RangeTested() {
 
 template <class From, class To>
 ImporterFunc<> Converted() {
-    return [](const RawValue& input, void* value) { *static_cast<To*>(value) = static_cast<To>(std::get<From>(input)); };
+    return [](const RawValue& input, void* value) {
+        *static_cast<To*>(value) = static_cast<To>(std::get<From>(input));
+    };
 }
 
 // As the double's conversion to decimal: rounded to 15 significant digits.
@@ -286,7 +288,9 @@ void JsonMapper::WriteRecord(const void* obj, const MappedType& type, JsonWriter
         const MemberInfo& member = property.Info;
         if (!member.get) continue;
         writer.WritePropertyName(member.name);
-        member.get(obj, [&](const void* value) { WriteValue(value, *member.type, writer, writer_is_private, depth + 1); });
+        member.get(obj, [&](const void* value) {
+            WriteValue(value, *member.type, writer, writer_is_private, depth + 1);
+        });
     }
     writer.WriteObjectEnd();
 }
@@ -341,7 +345,8 @@ void JsonMapper::ImportValue(const MappedType& inst_type, const MappedType& valu
         if (json_type.Kind() == TypeKind::String)
             *static_cast<std::string*>(Target(inst_type, value)) = reader.TakeString();
         else
-            std::visit([&](const auto& v) { *static_cast<std::decay_t<decltype(v)>*>(Target(inst_type, value)) = v; }, raw);
+            std::visit([&](const auto& v) { *static_cast<std::decay_t<decltype(v)>*>(Target(inst_type, value)) = v; },
+                       raw);
         return;
     }
     for (const ImportersTable* table : {&state.custom_importers_table, &state.base_importers_table}) {
@@ -369,7 +374,8 @@ const ImporterFunc<>* JsonMapper::FindImporter(const ImportersTable& table, cons
 void JsonMapper::ReadArray(const MappedType& inst_type, const MappedType& value_type, JsonReader& reader,
                            void* value, std::int32_t depth) {
     const ArrayMetadata& metadata = AddArrayMetadata(value_type);
-    if (!metadata.IsArray && !metadata.IsList) throw JsonException("Type " + inst_type.Name() + " can't act as an array");
+    if (!metadata.IsArray && !metadata.IsList)
+        throw JsonException("Type " + inst_type.Name() + " can't act as an array");
     const auto& collection = static_cast<const CollectionType&>(value_type);
     const MappedType& element = metadata.IsArray ? collection.Element() : *metadata.ElementType;
     const std::size_t count = collection.Fill(Target(inst_type, value), [&](void* item) {
@@ -391,7 +397,8 @@ void JsonMapper::ReadObject(const MappedType& inst_type, const MappedType& value
         if (const auto found = metadata.Properties.find(name); found != metadata.Properties.end())
             ReadMember(found->second, reader, instance, depth);
         else if (metadata.IsDictionary)
-            ReadEntry(static_cast<const DictionaryType&>(value_type), name, reader, instance, depth);
+            ReadEntry(static_cast<const DictionaryType&>(value_type), *metadata.ElementType, name, reader, instance,
+                      depth);
         else if (reader.SkipNonMembers())
             SkipValue(reader);
         else
@@ -408,11 +415,11 @@ void JsonMapper::ReadMember(const PropertyMetadata& property, JsonReader& reader
         property.Info.scratch(fill);
 }
 
-void JsonMapper::ReadEntry(const DictionaryType& type, const std::string& name, JsonReader& reader, void* instance,
-                           std::int32_t depth) {
+void JsonMapper::ReadEntry(const DictionaryType& type, const MappedType& element_type, const std::string& name,
+                           JsonReader& reader, void* instance, std::int32_t depth) {
     const bool added = type.Add(instance, [&](void* key, void* value) {
         DictionaryKey::Set(type.KeyType(), name, key);
-        ReadInto(type.Element(), reader, value, depth + 1);
+        ReadInto(element_type, reader, value, depth + 1);
     });
     if (!added) throw std::invalid_argument("An item with the same key has already been added. Key: " + name);
 }

@@ -130,8 +130,8 @@ private:
     static void ReadObject(const MappedType& inst_type, const MappedType& value_type, JsonReader& reader,
                            void* value, std::int32_t depth);
     static void ReadMember(const PropertyMetadata& property, JsonReader& reader, void* instance, std::int32_t depth);
-    static void ReadEntry(const DictionaryType& type, const std::string& name, JsonReader& reader, void* instance,
-                          std::int32_t depth);
+    static void ReadEntry(const DictionaryType& type, const MappedType& element_type, const std::string& name,
+                          JsonReader& reader, void* instance, std::int32_t depth);
 
     static const ArrayMetadata& AddArrayMetadata(const MappedType& type);
     static const ObjectMetadata& AddObjectMetadata(const MappedType& type);

@@ -5,7 +5,7 @@
 
 namespace ZOdirid::Data::Json {
 
-MemberList::MemberList(const MappedType& type) : type_name_(type.Name()) {
+MemberList::MemberList(const MappedType& type) : type_(type) {
     type.Describe(*this);
     std::stable_partition(members_.begin(), members_.end(), [](const MemberInfo& m) { return !m.is_field; });
 }
@@ -13,7 +13,7 @@ MemberList::MemberList(const MappedType& type) : type_name_(type.Name()) {
 void MemberList::Member(MemberInfo member) {
     for (const MemberInfo& declared : members_)
         if (declared.name == member.name)
-            throw std::logic_error("The type " + type_name_ + " declares the member \"" + member.name + "\" twice");
+            throw std::logic_error("The type " + type_.Name() + " declares the member \"" + member.name + "\" twice");
     members_.push_back(std::move(member));
 }
 

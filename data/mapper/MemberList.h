@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "data/mapper/MemberVisitor.h"
@@ -26,7 +25,7 @@ private:
     void Member(MemberInfo member) override;
     void Operator(const MappedType& from, ConvOp op) override;
 
-    std::string type_name_;
+    const MappedType& type_;
     std::vector<MemberInfo> members_;
     std::vector<Conversion> operators_;
 };

@@ -158,7 +158,9 @@ public:
     template <class C, class From>
     void ImplicitOperator(C (*op)(From)) {
         using F = std::remove_cvref_t<From>;
-        Operator(TypeOf<F>(), [op](const void* from, void* to) { *static_cast<C*>(to) = op(*static_cast<const F*>(from)); });
+        Operator(TypeOf<F>(), [op](const void* from, void* to) {
+            *static_cast<C*>(to) = op(*static_cast<const F*>(from));
+        });
     }
 
 protected:

@@ -200,9 +200,13 @@ public:
     std::optional<std::size_t> FixedLength() const override { return std::nullopt; }
     void ForEach(const void* collection, const std::function<void(const void*)>& use) const override {
         for (const auto& element : *static_cast<const std::vector<E>*>(collection)) {
-            // std::vector<bool> hands out proxies: its elements are copied out.
-            const E value = element;
-            use(&value);
+            if constexpr (std::is_same_v<E, bool>) {
+                // std::vector<bool> hands out proxies: its elements are copied out.
+                const bool value = element;
+                use(&value);
+            } else {
+                use(&element);
+            }
         }
     }
     std::size_t Fill(void* collection, const std::function<bool(void*)>& next) const override {
@@ -246,8 +250,8 @@ template <class M>
 class DictionaryDescription final : public Described<M, DictionaryType> {
     using K = typename M::key_type;
     using V = typename M::mapped_type;
-    static_assert(std::is_same_v<K, std::string> || (std::is_integral_v<K> && !std::is_same_v<K, bool>) ||
-                      std::is_enum_v<K>,
+    static_assert(std::is_same_v<K, std::string> || std::is_enum_v<K> ||
+                      (std::is_integral_v<K> && !std::is_same_v<K, bool> && !std::is_same_v<K, char16_t>),
                   "a dictionary key is a string, an integer or an enumeration");
 
 public:

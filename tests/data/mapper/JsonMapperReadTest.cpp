@@ -104,8 +104,8 @@ TEST(JsonMapperRead, ARecursiveTypeReadsToTheDepthItWritesAndNoFurther) {
         JsonMapper::ToObject<Node>(NodeChain(100000));
         ADD_FAILURE() << "no error";
     } catch (const JsonException& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("Max allowed object depth reached while trying to import to type ", 0), 0u)
-            << e.what();
+        const std::string prefix = "Max allowed object depth reached while trying to import to type ";
+        EXPECT_EQ(std::string(e.what()).substr(0, prefix.size()), prefix);
     }
 }
 

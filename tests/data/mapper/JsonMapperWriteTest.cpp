@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,6 +81,13 @@ TEST(JsonMapperWrite, TopLevelMustBeAnObjectOrArrayAndPresent) {
     EXPECT_EQ(ErrorText([] { JsonMapper::ToJson(std::int32_t{5}, false); }), "Can't add a value here");
     EXPECT_EQ(ErrorText([] { JsonMapper::ToJson(std::optional<Sample>(), false); }), "obj");
     EXPECT_EQ(JsonMapper::ToJson(std::optional<Sample>(Sample{}), false), R"({"a":1,"b":"x","c":2})");
+}
+
+TEST(JsonMapperWrite, ADecimalWithoutNumberTextIsAnError) {
+    EXPECT_EQ(ErrorText([] { Written(std::numeric_limits<long double>::quiet_NaN()); }),
+              "Can't write NaN or an infinity as a JSON number");
+    EXPECT_EQ(ErrorText([] { Written(-std::numeric_limits<long double>::infinity()); }),
+              "Can't write NaN or an infinity as a JSON number");
 }
 
 TEST(JsonMapperWrite, ResetsTheSharedWriterForEachUseAlsoAfterAnError) {
