@@ -15,13 +15,11 @@ public:
         float outTangent = 0;
     };
 
-    AnimationCurve() = default;
     // Keys sorted by time; two keys at the same time make a step.
     explicit AnimationCurve(std::vector<Keyframe> keys);
     // The straight line through (0, 0) and (1, 1).
     static AnimationCurve Linear();
 
-    const std::vector<Keyframe>& Keys() const { return keys_; }
     // 0 for a curve without keys; the key's value for a curve of one key.
     float Evaluate(float time) const;
 

@@ -56,7 +56,6 @@ public:
     // Prepares the content and the scroll view, with no items. Throws std::logic_error when a setting
     // is missing or the cells would have no size; a second call does nothing.
     void Initialize();
-    bool IsInitialized() const { return initialized_; }
     // Shows `count` items: the content keeps its start edge in view where it can, scrolling stops,
     // and every cell in view is filled anew. Throws std::logic_error before Initialize and
     // std::invalid_argument for a negative count.

@@ -216,6 +216,20 @@ TEST_F(UITweenerTest, RateFollowsANewDurationKeepingTheDirection) {
     EXPECT_FLOAT_EQ(tween.amountPerDelta(), -1000);
 }
 
+TEST_F(UITweenerTest, ResponseCurveShapesTheEasedFactor) {
+    ProbeTween& tween = MakeProbe(1);
+    tween.easeType = EaseType::easeInQuad;
+    tween.animationCurve = AnimationCurve({{0, 0, 0, 0}, {1, 1, 0, 0}});  // flat at both ends
+    tween.Sample(0.5f, false);
+    EXPECT_FLOAT_EQ(tween.Last().first, 0.15625f) << "0.25 from the ease, then the curve";
+    tween.animationCurve.reset();
+    tween.Sample(0.5f, false);
+    EXPECT_FLOAT_EQ(tween.Last().first, 0.25f);
+    tween.animationCurve = AnimationCurve::Linear();
+    EXPECT_FLOAT_EQ(tween.animationCurve->Evaluate(-0.5f), -0.5f) << "the default line goes on past its keys";
+    EXPECT_FLOAT_EQ(tween.animationCurve->Evaluate(1.25f), 1.25f);
+}
+
 TEST_F(UITweenerTest, BeginTakesOverTheFirstTweenOfGroupZeroOnly) {
     SceneObject* object = SceneObject::Create("button");
     auto* grouped = object->AddComponent<TweenScale>();
