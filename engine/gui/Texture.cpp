@@ -21,13 +21,17 @@ std::size_t Texture::IndexOf(int x, int y) const {
 
 Color32 Texture::GetPixel(int x, int y) const { return pixels_[IndexOf(x, y)]; }
 
-void Texture::SetPixel(int x, int y, Color32 color) { pixels_[IndexOf(x, y)] = color; }
+void Texture::SetPixel(int x, int y, Color32 color) {
+    pixels_[IndexOf(x, y)] = color;
+    ++version_;
+}
 
 void Texture::FillBlock(int x, int y, int width, int height, Color32 color) {
     int x0 = std::max(x, 0);
     int y0 = std::max(y, 0);
     int x1 = std::min(x + width, width_);
     int y1 = std::min(y + height, height_);
+    ++version_;
     for (int row = y0; row < y1; ++row)
         std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(IndexOf(x0, row)), std::max(x1 - x0, 0), color);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ public:
     // Fills the block from (x, y) of the given size; the part outside the picture is ignored.
     void FillBlock(int x, int y, int width, int height, Color32 color);
     const std::vector<Color32>& Pixels() const { return pixels_; }
+    // Counts the changes to the pixels, so a renderer knows when a copy it keeps is stale.
+    std::uint64_t Version() const { return version_; }
 
 private:
     std::size_t IndexOf(int x, int y) const;
@@ -31,6 +34,7 @@ private:
     int width_;
     int height_;
     std::vector<Color32> pixels_;
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace engine::gui

@@ -10,6 +10,7 @@
 #include "engine/render/Fonts.h"
 #include "engine/render/FrameMapping.h"
 #include "engine/render/PlaceholderArt.h"
+#include "engine/render/PremultipliedTextures.h"
 #include "engine/render/RichText.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/UiShaders.h"
@@ -18,25 +19,23 @@ namespace engine::render {
 
 namespace {
 
-// What a graphic's mesh samples. The holder keeps a placeholder alive while it is drawn.
+// What a graphic's mesh samples: an image's sprite (a placeholder for one without pixels), a raw
+// image's texture, nothing for other graphics.
 struct Picture {
-    const gui::Texture* texture = nullptr;
+    std::shared_ptr<const gui::Texture> texture;
     PixelRect texels;
 };
 
-Picture PictureOf(const gui::Graphic& graphic, std::shared_ptr<const gui::Texture>& holder) {
+Picture PictureOf(const gui::Graphic& graphic) {
     if (const auto* image = dynamic_cast<const gui::Image*>(&graphic)) {
         const std::shared_ptr<gui::Sprite>& sprite = image->GetSprite();
         if (!sprite) return {};
-        if (!sprite->GetTexture()) {
-            holder = PlaceholderArt::For(*sprite);
-            return {holder.get(), {}};
-        }
+        if (!sprite->GetTexture()) return {PlaceholderArt::For(*sprite), {}};
         gui::Rect r = sprite->PixelRect();
         auto whole = [](float v) { return static_cast<int>(std::lround(v)); };
-        return {sprite->GetTexture().get(), {whole(r.XMin()), whole(r.YMin()), whole(r.XMax()), whole(r.YMax())}};
+        return {sprite->GetTexture(), {whole(r.XMin()), whole(r.YMin()), whole(r.XMax()), whole(r.YMax())}};
     }
-    if (const auto* raw = dynamic_cast<const gui::RawImage*>(&graphic)) return {raw->GetTexture().get(), {}};
+    if (const auto* raw = dynamic_cast<const gui::RawImage*>(&graphic)) return {raw->GetTexture(), {}};
     return {};
 }
 
@@ -58,9 +57,8 @@ void GraphicPainter::Paint(const DrawItem& item, const gui::Camera* camera) {
 
 void GraphicPainter::PaintMesh(gui::Graphic& graphic, const FrameMapping& map, const DrawItem& item, bool grey) {
     const gui::MeshBuilder& mesh = graphic.Mesh();
-    std::shared_ptr<const gui::Texture> holder;
-    Picture picture = PictureOf(graphic, holder);
-    RasterState state{item.clip, picture.texture, nullptr, grey, picture.texels};
+    Picture picture = PictureOf(graphic);
+    RasterState state{item.clip, PremultipliedTextures::View(picture.texture), nullptr, grey, picture.texels};
     const std::vector<gui::UiVertex>& vertices = mesh.Vertices();
     const std::vector<std::uint32_t>& indices = mesh.Indices();
     auto corner = [&](std::uint32_t index) {
@@ -109,7 +107,7 @@ void GraphicPainter::PaintText(gui::Text& text, const FrameMapping& map, const D
         RasterVertex tr = vertex(right, top, 1, 0);
         RasterVertex br = vertex(right, bottom, 1, 1);
         RasterVertex bl = vertex(left, bottom, 0, 1);
-        RasterState state{item.clip, nullptr, &mask, grey, {}};
+        RasterState state{item.clip, {}, &mask, grey, {}};
         rasterizer_.DrawTriangle(tl, tr, br, state);
         rasterizer_.DrawTriangle(br, bl, tl, state);
     }

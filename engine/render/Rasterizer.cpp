@@ -1,154 +1,201 @@
 #include "engine/render/Rasterizer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <type_traits>
 #include <utility>
 
 namespace engine::render {
 
 namespace {
 
-// A premultiplied colour, each channel 0 to 255.
-struct Rgba {
-    int r;
-    int g;
-    int b;
-    int a;
-};
+// A premultiplied colour packed as in TexelView: red in the low byte, alpha in the high one.
+using Packed = std::uint32_t;
+
+constexpr Packed kLowPair = 0x00FF00FF;
 
 // A colour to multiply by, premultiplied, each channel 0 to 256 (256 keeps the value).
 struct Tint {
-    int r;
-    int g;
-    int b;
-    int a;
+    unsigned r;
+    unsigned g;
+    unsigned b;
+    unsigned a;
+
+    bool IsWhite() const { return r == 256 && g == 256 && b == 256 && a == 256; }
 };
 
-inline int Div255(int x) {
-    x += 128;
-    return (x + (x >> 8)) >> 8;
-}
-
-// Clamps into [low, high]; NaN goes to low, so no conversion to int ever sees it.
+// Clamps into [low, high]; NaN goes to low, so no conversion to an integer ever sees it.
 inline float SafeClamp(float value, float low, float high) {
     if (!(value >= low)) return low;
     return value > high ? high : value;
 }
 
-inline int Fixed256(float channel) { return static_cast<int>(SafeClamp(channel, 0.0f, 1.0f) * 256.0f + 0.5f); }
+inline unsigned Fixed256(float channel) {
+    return static_cast<unsigned>(SafeClamp(channel, 0.0f, 1.0f) * 256.0f + 0.5f);
+}
 
-Tint TintOf(const gui::Color& c, bool grey) {
-    float a = SafeClamp(c.a, 0.0f, 1.0f);
-    float r = c.r;
-    float g = c.g;
-    float b = c.b;
-    if (grey) r = g = b = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+inline Tint TintOf(float r, float g, float b, float a) {
+    a = SafeClamp(a, 0.0f, 1.0f);
     return {Fixed256(r * a), Fixed256(g * a), Fixed256(b * a), Fixed256(a)};
 }
 
-inline Rgba Apply(Rgba s, const Tint& t) {
-    return {(s.r * t.r) >> 8, (s.g * t.g) >> 8, (s.b * t.b) >> 8, (s.a * t.a) >> 8};
+inline unsigned Channel(Packed p, int shift) { return p >> shift & 0xFF; }
+
+inline Packed Pack(unsigned r, unsigned g, unsigned b, unsigned a) { return r | g << 8 | b << 16 | a << 24; }
+
+inline Packed Apply(Packed p, const Tint& t) {
+    return Pack(Channel(p, 0) * t.r >> 8, Channel(p, 8) * t.g >> 8, Channel(p, 16) * t.b >> 8, Channel(p, 24) * t.a >> 8);
 }
 
-inline Rgba Grey(Rgba s) {
-    int y = (s.r * 77 + s.g * 150 + s.b * 29) >> 8;
-    return {y, y, y, s.a};
+inline Packed Grey(Packed p) {
+    unsigned y = (Channel(p, 0) * 77 + Channel(p, 8) * 150 + Channel(p, 16) * 29) >> 8;
+    return Pack(y, y, y, Channel(p, 24));
 }
 
-inline void Blend(gui::Color32& d, Rgba s) {
-    if (s.a <= 0) return;
-    if (s.a >= 255) {
-        d = {static_cast<std::uint8_t>(std::min(s.r, 255)), static_cast<std::uint8_t>(std::min(s.g, 255)),
-             static_cast<std::uint8_t>(std::min(s.b, 255)), 255};
+// a + (b - a) * f / 256 on all four channels at once, two to a multiplication.
+inline Packed Lerp(Packed a, Packed b, unsigned f) {
+    unsigned keep = 256 - f;
+    Packed low = ((a & kLowPair) * keep + (b & kLowPair) * f) >> 8 & kLowPair;
+    Packed high = ((a >> 8 & kLowPair) * keep + (b >> 8 & kLowPair) * f) & ~kLowPair;
+    return low | high;
+}
+
+// x * k / 255, rounded, on both channels of a pair.
+inline Packed ScalePair(Packed pair, unsigned k) {
+    Packed x = pair * k + 0x00800080;
+    return (x + (x >> 8 & kLowPair)) >> 8 & kLowPair;
+}
+
+// Premultiplied source over the destination.
+inline void Blend(gui::Color32& d, Packed s) {
+    unsigned alpha = s >> 24;
+    if (alpha == 0) return;
+    if (alpha == 255) {
+        d = std::bit_cast<gui::Color32>(s);
         return;
     }
-    int keep = 255 - s.a;
-    d.r = static_cast<std::uint8_t>(std::min(s.r + Div255(d.r * keep), 255));
-    d.g = static_cast<std::uint8_t>(std::min(s.g + Div255(d.g * keep), 255));
-    d.b = static_cast<std::uint8_t>(std::min(s.b + Div255(d.b * keep), 255));
-    d.a = static_cast<std::uint8_t>(std::min(s.a + Div255(d.a * keep), 255));
+    Packed dst = std::bit_cast<Packed>(d);
+    unsigned keep = 255 - alpha;
+    d = std::bit_cast<gui::Color32>(s + (ScalePair(dst & kLowPair, keep) | ScalePair(dst >> 8 & kLowPair, keep) << 8));
 }
 
-// A texel coordinate in 8.8 fixed point, floored, for a side of `size` texels; far-off coordinates
-// are brought to just outside the edge, where clamping takes over.
-inline int FixedTexel(float s, int size) {
-    s = SafeClamp(s, -1.0f, static_cast<float>(size));
-    return static_cast<int>((s + 1.0f) * 256.0f) - 256;
-}
-
-struct BilinearTaps {
-    int x0, x1, y0, y1;
-    int w00, w10, w01, w11;
+// Texture coordinates in texels, 16.16 fixed point, with the half-texel offset of texel centres.
+struct Fixed {
+    std::int64_t s;
+    std::int64_t t;
 };
+
+inline std::int64_t ToFixed(float texels) {
+    float fixed = SafeClamp(texels, -1e9f, 1e9f) * 65536.0f;
+    return static_cast<std::int64_t>(fixed + (fixed >= 0 ? 0.5f : -0.5f));
+}
+
+// Floor and ceiling of values known to lie well inside the int range.
+inline int Floor(float v) {
+    int i = static_cast<int>(v);
+    return i > v ? i - 1 : i;
+}
+inline int Ceil(float v) {
+    int i = static_cast<int>(v);
+    return i < v ? i + 1 : i;
+}
 
 // The texels a sampler may read: columns [x0, x1] and rows [y0, y1], inclusive.
 struct TexelBounds {
     int x0, y0, x1, y1;
 };
 
-inline BilinearTaps Taps(float u, float v, int width, int height, const TexelBounds& bounds) {
-    int sx = FixedTexel(u * static_cast<float>(width) - 0.5f, width);
-    int sy = FixedTexel(v * static_cast<float>(height) - 0.5f, height);
-    int ix = sx >> 8;
-    int iy = sy >> 8;
-    int fx = sx & 255;
-    int fy = sy & 255;
-    BilinearTaps taps;
-    taps.x0 = std::clamp(ix, bounds.x0, bounds.x1);
-    taps.x1 = std::clamp(ix + 1, bounds.x0, bounds.x1);
-    taps.y0 = std::clamp(iy, bounds.y0, bounds.y1);
-    taps.y1 = std::clamp(iy + 1, bounds.y0, bounds.y1);
-    taps.w00 = (256 - fx) * (256 - fy);
-    taps.w10 = fx * (256 - fy);
-    taps.w01 = (256 - fx) * fy;
-    taps.w11 = fx * fy;
-    return taps;
+struct Taps {
+    int x0, x1, y0, y1;
+    unsigned fx, fy;
+};
+
+inline Taps TapsAt(Fixed at, const TexelBounds& b) {
+    std::int64_t ix = at.s >> 16;
+    std::int64_t iy = at.t >> 16;
+    auto clampTo = [](std::int64_t v, int low, int high) { return static_cast<int>(std::clamp<std::int64_t>(v, low, high)); };
+    return {clampTo(ix, b.x0, b.x1), clampTo(ix + 1, b.x0, b.x1), clampTo(iy, b.y0, b.y1), clampTo(iy + 1, b.y0, b.y1),
+            static_cast<unsigned>(at.s >> 8 & 0xFF), static_cast<unsigned>(at.t >> 8 & 0xFF)};
 }
 
 struct WhiteSampler {
     static constexpr bool kWhite = true;
-    Rgba Sample(float, float) const { return {255, 255, 255, 255}; }
+    float width = 1;
+    float height = 1;
+    Packed Sample(Fixed) const { return 0xFFFFFFFF; }
 };
 
 struct TextureSampler {
     static constexpr bool kWhite = false;
-    const gui::Color32* pixels;
-    int width;
-    int height;
+    const Packed* texels;
+    int stride;
+    float width;
+    float height;
     TexelBounds bounds;
 
-    static Rgba Premultiplied(gui::Color32 c) {
-        if (c.a == 255) return {c.r, c.g, c.b, 255};
-        return {Div255(c.r * c.a), Div255(c.g * c.a), Div255(c.b * c.a), c.a};
+    Packed Sample(Fixed at) const {
+        Taps t = TapsAt(at, bounds);
+        const Packed* row0 = texels + static_cast<std::ptrdiff_t>(t.y0) * stride;
+        const Packed* row1 = texels + static_cast<std::ptrdiff_t>(t.y1) * stride;
+        return Lerp(Lerp(row0[t.x0], row0[t.x1], t.fx), Lerp(row1[t.x0], row1[t.x1], t.fx), t.fy);
     }
-    Rgba Sample(float u, float v) const {
-        BilinearTaps t = Taps(u, v, width, height, bounds);
-        Rgba p00 = Premultiplied(pixels[t.y0 * width + t.x0]);
-        Rgba p10 = Premultiplied(pixels[t.y0 * width + t.x1]);
-        Rgba p01 = Premultiplied(pixels[t.y1 * width + t.x0]);
-        Rgba p11 = Premultiplied(pixels[t.y1 * width + t.x1]);
-        auto mix = [&](int Rgba::*channel) {
-            return (p00.*channel * t.w00 + p10.*channel * t.w10 + p01.*channel * t.w01 + p11.*channel * t.w11 + 32768) >> 16;
-        };
-        return {mix(&Rgba::r), mix(&Rgba::g), mix(&Rgba::b), mix(&Rgba::a)};
+};
+
+// A span whose texture rows stay the same (an upright quad): each texel column is blended between
+// the two rows once, however many pixels it covers.
+class RowSampler {
+public:
+    RowSampler(const TextureSampler& texture, Fixed at) : bounds_(texture.bounds) {
+        Taps t = TapsAt(at, bounds_);
+        row0_ = texture.texels + static_cast<std::ptrdiff_t>(t.y0) * texture.stride;
+        row1_ = texture.texels + static_cast<std::ptrdiff_t>(t.y1) * texture.stride;
+        fy_ = t.fy;
     }
+
+    Packed Sample(std::int64_t s) {
+        std::int64_t ix = s >> 16;
+        if (ix != column_) {
+            column_ = ix;
+            int x0 = static_cast<int>(std::clamp<std::int64_t>(ix, bounds_.x0, bounds_.x1));
+            int x1 = static_cast<int>(std::clamp<std::int64_t>(ix + 1, bounds_.x0, bounds_.x1));
+            left_ = Lerp(row0_[x0], row1_[x0], fy_);
+            right_ = Lerp(row0_[x1], row1_[x1], fy_);
+        }
+        return left_ == right_ ? left_ : Lerp(left_, right_, static_cast<unsigned>(s >> 8 & 0xFF));
+    }
+
+private:
+    TexelBounds bounds_;
+    const Packed* row0_;
+    const Packed* row1_;
+    unsigned fy_;
+    std::int64_t column_ = INT64_MIN;
+    Packed left_ = 0;
+    Packed right_ = 0;
 };
 
 struct MaskSampler {
     static constexpr bool kWhite = false;
     const std::uint8_t* values;
-    int width;
-    int height;
+    int stride;
+    float width;
+    float height;
+    TexelBounds bounds;
 
-    Rgba Sample(float u, float v) const {
-        BilinearTaps t = Taps(u, v, width, height, {0, 0, width - 1, height - 1});
-        int c = (values[t.y0 * width + t.x0] * t.w00 + values[t.y0 * width + t.x1] * t.w10 +
-                 values[t.y1 * width + t.x0] * t.w01 + values[t.y1 * width + t.x1] * t.w11 + 32768) >> 16;
-        return {c, c, c, c};
+    Packed Sample(Fixed at) const {
+        Taps t = TapsAt(at, bounds);
+        const std::uint8_t* row0 = values + static_cast<std::ptrdiff_t>(t.y0) * stride;
+        const std::uint8_t* row1 = values + static_cast<std::ptrdiff_t>(t.y1) * stride;
+        unsigned top = row0[t.x0] * (256 - t.fx) + row0[t.x1] * t.fx;
+        unsigned bottom = row1[t.x0] * (256 - t.fx) + row1[t.x1] * t.fx;
+        unsigned c = (top * (256 - t.fy) + bottom * t.fy) >> 16;
+        return c * 0x01010101u;
     }
 };
 
-// The interpolated attributes along a row: their values at the first pixel centre and their steps.
+// The interpolated attributes: texture coordinates and the straight-alpha colour.
 struct Attributes {
     float u, v, r, g, b, a;
 };
@@ -190,13 +237,16 @@ Gradients GradientsOf(const RasterVertex& a, const RasterVertex& b, const Raster
     return g;
 }
 
-// One edge as A x + B y + C >= 0 inside. Both triangles that share an edge compute it from the same
-// vertex, so their values are exact negatives and the tie rule gives each centre to one of them.
+// One edge as A x + B y + C >= 0 inside, and where it crosses a row: x = slope * y + offset. Both
+// triangles that share an edge compute it from the same vertex, so their values are exact negatives
+// (and their crossings equal), and the tie rule gives each centre to one of them.
 struct Edge {
     float a;
     float b;
     float c;
     bool inclusive;
+    float slope;
+    float offset;
 };
 
 Edge EdgeOf(const RasterVertex& p, const RasterVertex& q) {
@@ -206,27 +256,29 @@ Edge EdgeOf(const RasterVertex& p, const RasterVertex& q) {
     float a = from.y - to.y;
     float b = to.x - from.x;
     float c = -(a * from.x + b * from.y);
+    float slope = a == 0 ? 0 : -b / a;
+    float offset = a == 0 ? 0 : -c / a;
     if (!forward) {
         a = -a;
         b = -b;
         c = -c;
     }
-    return {a, b, c, a > 0 || (a == 0 && b < 0)};
+    return {a, b, c, a > 0 || (a == 0 && b < 0), slope, offset};
 }
 
 // Narrows [first, last] (pixel columns, inclusive) to the centres inside the edge on row centre yc.
 void Narrow(const Edge& e, float yc, int& first, int& last) {
-    float rest = e.b * yc + e.c;
     if (e.a == 0) {
+        float rest = e.b * yc + e.c;
         if (rest < 0 || (rest == 0 && !e.inclusive)) last = first - 1;
         return;
     }
     // Far-off crossings are brought near the row's ends, where they decide the same way.
-    float t = SafeClamp(-rest / e.a - 0.5f, static_cast<float>(first) - 2, static_cast<float>(last) + 2);
+    float t = SafeClamp(e.slope * yc + e.offset - 0.5f, static_cast<float>(first) - 2, static_cast<float>(last) + 2);
     if (e.a > 0) {
-        first = std::max(first, static_cast<int>(e.inclusive ? std::ceil(t) : std::floor(t) + 1));
+        first = std::max(first, e.inclusive ? Ceil(t) : Floor(t) + 1);
     } else {
-        last = std::min(last, static_cast<int>(e.inclusive ? std::floor(t) : std::ceil(t) - 1));
+        last = std::min(last, e.inclusive ? Floor(t) : Ceil(t) - 1);
     }
 }
 
@@ -234,34 +286,45 @@ template <class Sampler, bool Varying, bool IsGrey>
 void FillSpan(gui::Color32* row, int first, int last, Attributes at, const Attributes& step, const Sampler& sampler,
               const Tint& uniform) {
     if constexpr (Sampler::kWhite && !Varying) {
-        Rgba solid = Apply({255, 255, 255, 255}, uniform);
+        Packed solid = Apply(0xFFFFFFFF, uniform);
         if constexpr (IsGrey) solid = Grey(solid);
-        if (solid.a >= 255) {
-            std::fill(row + first, row + last + 1,
-                      gui::Color32{static_cast<std::uint8_t>(solid.r), static_cast<std::uint8_t>(solid.g),
-                                   static_cast<std::uint8_t>(solid.b), 255});
+        if (solid >> 24 == 255) {
+            std::fill(row + first, row + last + 1, std::bit_cast<gui::Color32>(solid));
             return;
         }
         for (int x = first; x <= last; ++x) Blend(row[x], solid);
         return;
     }
-    for (int x = first; x <= last; ++x) {
-        Rgba s = sampler.Sample(at.u, at.v);
-        if constexpr (Varying) {
-            s = Apply(s, TintOf({at.r, at.g, at.b, at.a}, false));
-        } else {
-            s = Apply(s, uniform);
+    Fixed texel{ToFixed(at.u * sampler.width - 0.5f), ToFixed(at.v * sampler.height - 0.5f)};
+    Fixed texelStep{ToFixed(step.u * sampler.width), ToFixed(step.v * sampler.height)};
+    bool white = uniform.IsWhite();
+    if constexpr (std::is_same_v<Sampler, TextureSampler> && !Varying) {
+        if (texelStep.t == 0) {
+            RowSampler columns(sampler, texel);
+            for (int x = first; x <= last; ++x, texel.s += texelStep.s) {
+                Packed s = columns.Sample(texel.s);
+                if (!white) s = Apply(s, uniform);
+                if constexpr (IsGrey) s = Grey(s);
+                Blend(row[x], s);
+            }
+            return;
         }
-        if constexpr (IsGrey) s = Grey(s);
-        Blend(row[x], s);
-        at.u += step.u;
-        at.v += step.v;
+    }
+    for (int x = first; x <= last; ++x) {
+        Packed s = sampler.Sample(texel);
         if constexpr (Varying) {
+            s = Apply(s, TintOf(at.r, at.g, at.b, at.a));
             at.r += step.r;
             at.g += step.g;
             at.b += step.b;
             at.a += step.a;
+        } else if (!white) {
+            s = Apply(s, uniform);
         }
+        if constexpr (IsGrey) s = Grey(s);
+        Blend(row[x], s);
+        texel.s += texelStep.s;
+        texel.t += texelStep.t;
     }
 }
 
@@ -270,18 +333,14 @@ void Fill(FrameBuffer& frame, const RasterVertex& a, const RasterVertex& b, cons
           const PixelRect& clip, const Sampler& sampler) {
     const Edge edges[3] = {EdgeOf(a, b), EdgeOf(b, c), EdgeOf(c, a)};
     Gradients g = GradientsOf(a, b, c, area);
-    Tint uniform = TintOf(a.color, false);
-    float minX = std::min({a.x, b.x, c.x});
-    float maxX = std::max({a.x, b.x, c.x});
-    float minY = std::min({a.y, b.y, c.y});
-    float maxY = std::max({a.y, b.y, c.y});
+    Tint uniform = TintOf(a.color.r, a.color.g, a.color.b, a.color.a);
     auto within = [](float value, int low, int high) {
         return SafeClamp(value, static_cast<float>(low), static_cast<float>(high));
     };
-    int top = static_cast<int>(std::floor(within(minY, clip.y0, clip.y1)));
-    int bottom = static_cast<int>(std::ceil(within(maxY, clip.y0, clip.y1)));
-    int left = static_cast<int>(std::floor(within(minX, clip.x0, clip.x1)));
-    int right = static_cast<int>(std::ceil(within(maxX, clip.x0, clip.x1))) - 1;
+    int top = static_cast<int>(std::floor(within(std::min({a.y, b.y, c.y}), clip.y0, clip.y1)));
+    int bottom = static_cast<int>(std::ceil(within(std::max({a.y, b.y, c.y}), clip.y0, clip.y1)));
+    int left = static_cast<int>(std::floor(within(std::min({a.x, b.x, c.x}), clip.x0, clip.x1)));
+    int right = static_cast<int>(std::ceil(within(std::max({a.x, b.x, c.x}), clip.x0, clip.x1))) - 1;
     for (int y = top; y < bottom; ++y) {
         float yc = static_cast<float>(y) + 0.5f;
         int first = left;
@@ -293,25 +352,20 @@ void Fill(FrameBuffer& frame, const RasterVertex& a, const RasterVertex& b, cons
     }
 }
 
-bool SameColor(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c) {
-    return a.color == b.color && a.color == c.color;
-}
-
 template <class Sampler>
 void FillWith(FrameBuffer& frame, const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, float area,
-              const RasterState& state, const Sampler& sampler) {
-    bool varying = !SameColor(a, b, c);
-    if (state.grey) {
-        // Grey mixes the channels after the tint, so a varying tint takes the general path.
+              const PixelRect& clip, bool grey, const Sampler& sampler) {
+    bool varying = !(a.color == b.color && a.color == c.color);
+    if (grey) {
         if (varying) {
-            Fill<Sampler, true, true>(frame, a, b, c, area, state.clip, sampler);
+            Fill<Sampler, true, true>(frame, a, b, c, area, clip, sampler);
         } else {
-            Fill<Sampler, false, true>(frame, a, b, c, area, state.clip, sampler);
+            Fill<Sampler, false, true>(frame, a, b, c, area, clip, sampler);
         }
     } else if (varying) {
-        Fill<Sampler, true, false>(frame, a, b, c, area, state.clip, sampler);
+        Fill<Sampler, true, false>(frame, a, b, c, area, clip, sampler);
     } else {
-        Fill<Sampler, false, false>(frame, a, b, c, area, state.clip, sampler);
+        Fill<Sampler, false, false>(frame, a, b, c, area, clip, sampler);
     }
 }
 
@@ -331,20 +385,22 @@ void Rasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& first, 
     }
     PixelRect clip = state.clip.Intersect(Bounds());
     if (clip.Empty()) return;
-    if (state.texture) {
-        const gui::Texture& t = *state.texture;
-        PixelRect block = state.texels.Empty() ? PixelRect{0, 0, t.Width(), t.Height()}
-                                               : state.texels.Intersect({0, 0, t.Width(), t.Height()});
+    if (!state.texture.Empty()) {
+        const TexelView& t = state.texture;
+        PixelRect whole{0, 0, t.width, t.height};
+        PixelRect block = state.texels.Empty() ? whole : state.texels.Intersect(whole);
         if (block.Empty()) return;
-        TexelBounds bounds{block.x0, block.y0, block.x1 - 1, block.y1 - 1};
-        FillWith(frame_, a, *b, *c, area, {clip, nullptr, nullptr, state.grey, {}},
-                 TextureSampler{t.Pixels().data(), t.Width(), t.Height(), bounds});
-    } else if (state.mask && !state.mask->Empty()) {
+        TextureSampler sampler{t.texels, t.width, static_cast<float>(t.width), static_cast<float>(t.height),
+                               {block.x0, block.y0, block.x1 - 1, block.y1 - 1}};
+        FillWith(frame_, a, *b, *c, area, clip, state.grey, sampler);
+    } else if (state.mask) {
         const CoverageMask& m = *state.mask;
-        FillWith(frame_, a, *b, *c, area, {clip, nullptr, nullptr, state.grey, {}},
-                 MaskSampler{m.values.data(), m.width, m.height});
-    } else if (!state.mask) {
-        FillWith(frame_, a, *b, *c, area, {clip, nullptr, nullptr, state.grey, {}}, WhiteSampler{});
+        if (m.Empty()) return;
+        MaskSampler sampler{m.values.data(), m.width, static_cast<float>(m.width), static_cast<float>(m.height),
+                            {0, 0, m.width - 1, m.height - 1}};
+        FillWith(frame_, a, *b, *c, area, clip, state.grey, sampler);
+    } else {
+        FillWith(frame_, a, *b, *c, area, clip, state.grey, WhiteSampler{});
     }
 }
 
@@ -352,14 +408,18 @@ void Rasterizer::BlitMask(const CoverageMask& mask, int x, int y, gui::Color col
     if (mask.Empty()) return;
     PixelRect area = clip.Intersect(Bounds()).Intersect({x, y, x + mask.width, y + mask.height});
     if (area.Empty()) return;
-    Tint tint = TintOf(color, grey);
+    float r = color.r;
+    float g = color.g;
+    float b = color.b;
+    if (grey) r = g = b = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+    Tint tint = TintOf(r, g, b, color.a);
     for (int row = area.y0; row < area.y1; ++row) {
         gui::Color32* pixels = frame_.Row(row);
         const std::uint8_t* coverage = mask.values.data() + static_cast<std::size_t>(row - y) * mask.width;
         for (int column = area.x0; column < area.x1; ++column) {
-            int cover = coverage[column - x];
+            unsigned cover = coverage[column - x];
             if (cover == 0) continue;
-            Blend(pixels[column], Apply({cover, cover, cover, cover}, tint));
+            Blend(pixels[column], Apply(cover * 0x01010101u, tint));
         }
     }
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/gui/Color.h"
-#include "engine/gui/Texture.h"
 #include "engine/render/CoverageMask.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/PixelRect.h"
+#include "engine/render/TexelView.h"
 
 namespace engine::render {
 
@@ -25,7 +25,7 @@ struct RasterVertex {
 // atlas never picks up its neighbours. Grey draws the result's luminance.
 struct RasterState {
     PixelRect clip;
-    const gui::Texture* texture = nullptr;
+    TexelView texture;
     const CoverageMask* mask = nullptr;
     bool grey = false;
     PixelRect texels;

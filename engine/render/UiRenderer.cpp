@@ -8,11 +8,13 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/GraphicPainter.h"
+#include "engine/render/PremultipliedTextures.h"
 
 namespace engine::render {
 
 void UiRenderer::Render(FrameBuffer& frame) {
     Fonts::TrimGlyphs();
+    PremultipliedTextures::Trim();
     GraphicPainter painter(frame);
     for (const CanvasBatch& batch : DrawList::Collect(frame.Width(), frame.Height()))
         for (const DrawItem& item : batch.items) {

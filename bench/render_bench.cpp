@@ -1,0 +1,123 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/Canvas.h"
+#include "engine/gui/Image.h"
+#include "engine/gui/LayoutRect.h"
+#include "engine/gui/Screen.h"
+#include "engine/gui/Text.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/ImageAssets.h"
+#include "engine/render/SpriteAsset.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/UiRenderer.h"
+#include "engine/render/UiShaders.h"
+#include "engine/res/BuiltinResources.h"
+
+namespace {
+
+using engine::Vec2;
+using engine::gui::Image;
+using engine::gui::ImageType;
+
+constexpr int kWidth = 750;
+constexpr int kHeight = 1334;
+constexpr int kRows = 25;  // cells of the list
+constexpr int kTexts = 50;
+
+std::shared_ptr<engine::gui::Sprite> Sprite(const std::string& path) {
+    return engine::res::BuiltinResources::Load<engine::render::SpriteAsset>("Sprites/UI/" + path)->GetSprite();
+}
+
+std::shared_ptr<engine::gui::Sprite> Icon(const std::string& name) {
+    return engine::res::BuiltinResources::Load<engine::render::SpriteAtlas>("Sprites/UI/Icons")->GetSprite(name);
+}
+
+engine::gui::LayoutRect& Rect(engine::SceneObject* parent, Vec2 position, Vec2 size) {
+    auto* rect = engine::SceneObject::Create("Widget", parent)->AddComponent<engine::gui::LayoutRect>();
+    rect->SetAnchors({0, 0}, {0, 0});
+    rect->SetPivot({0, 0});
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return *rect;
+}
+
+Image& AddImage(engine::SceneObject* parent, Vec2 position, Vec2 size, std::shared_ptr<engine::gui::Sprite> sprite,
+                ImageType type = ImageType::Simple) {
+    auto* image = Rect(parent, position, size).Owner().AddComponent<Image>();
+    image->SetSprite(std::move(sprite));
+    image->SetType(type);
+    return *image;
+}
+
+void AddText(engine::SceneObject* parent, Vec2 position, Vec2 size, std::string content, int fontSize) {
+    auto* text = Rect(parent, position, size).Owner().AddComponent<engine::gui::Text>();
+    text->SetContent(std::move(content));
+    text->SetFontSize(fontSize);
+    text->SetAlignment(engine::gui::TextAlignment::MiddleLeft);
+}
+
+// A lobby-like screen of 300 widgets: a full-screen backdrop, a top bar, 25 list cells (panel,
+// button, three icons, two labels each, the labels being 50 of the texts) and a footer of buttons.
+int BuildScreen() {
+    engine::SceneObject* root = engine::SceneObject::Create("Canvas");
+    root->AddComponent<engine::gui::Canvas>();
+    int widgets = 0;
+    auto count = [&](auto&&) { ++widgets; };
+    count(AddImage(root, {0, 0}, {kWidth, kHeight}, Sprite("PanelDark"), ImageType::Sliced));
+    count(AddImage(root, {0, kHeight - 100}, {kWidth, 100}, Sprite("Panel"), ImageType::Sliced));
+    for (int row = 0; row < kRows; ++row) {
+        float y = kHeight - 150 - 46.0f * row;
+        Image& cell = AddImage(root, {20, y}, {710, 44}, Sprite("Panel"), ImageType::Sliced);
+        count(cell);
+        engine::SceneObject* owner = &cell.Owner();
+        count(AddImage(owner, {6, 6}, {32, 32}, Icon("Star")));
+        count(AddImage(owner, {42, 6}, {32, 32}, Icon("Coin")));
+        count(AddImage(owner, {78, 6}, {32, 32}, Icon("Diamond")));
+        count(AddImage(owner, {560, 4}, {140, 36}, Sprite("ButtonGreen"), ImageType::Sliced));
+        count(AddImage(owner, {400, 12}, {140, 20}, Sprite("BarFill"), ImageType::Sliced));
+        AddText(owner, {120, 0}, {260, 44}, "Level " + std::to_string(row + 1) + " 第" + std::to_string(row + 1) + "关",
+                22);
+        AddText(owner, {580, 0}, {100, 44}, row % 2 ? "Play" : "开始", 22);
+        widgets += 2;
+    }
+    while (widgets < 300) {
+        int i = widgets;
+        count(AddImage(root, {static_cast<float>(10 + (i % 10) * 72), static_cast<float>(10 + (i / 10 % 3) * 60)},
+                       {64, 56}, Sprite("ButtonOrange"), ImageType::Sliced));
+    }
+    return widgets;
+}
+
+void BM_RenderLobbyLikeScreen(benchmark::State& state) {
+    engine::EngineOptions options;
+    options.clock = std::make_unique<engine::FakeClock>();
+    engine::Engine engine(std::move(options));
+    engine::gui::Screen::SetSize(kWidth, kHeight);
+    engine::render::UiShaders::Register();
+    engine::render::ImageAssets::Register();
+    int widgets = BuildScreen();
+    engine.Step(1.0f / 60);
+    engine::render::FrameBuffer frame(kWidth, kHeight);
+    engine::render::UiRenderer::Render(frame);
+    engine::render::GlyphCache* glyphs = engine::render::Fonts::GlyphsFor(nullptr);
+    state.counters["first_frame_glyph_hit_rate"] = glyphs->HitRate();
+    glyphs->ResetCounters();
+    for (auto _ : state) {
+        frame.Clear({0, 0, 0, 255});
+        engine::render::UiRenderer::Render(frame);
+        benchmark::DoNotOptimize(frame.Pixels().data());
+    }
+    state.counters["widgets"] = widgets;
+    state.counters["texts"] = kTexts;
+    state.counters["glyph_hit_rate"] = glyphs->HitRate();
+}
+BENCHMARK(BM_RenderLobbyLikeScreen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
