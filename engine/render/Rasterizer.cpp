@@ -46,7 +46,9 @@ inline unsigned Channel(Packed p, int shift) { return p >> shift & 0xFF; }
 inline Packed Pack(unsigned r, unsigned g, unsigned b, unsigned a) { return r | g << 8 | b << 16 | a << 24; }
 
 inline Packed Apply(Packed p, const Tint& t) {
-    return Pack(Channel(p, 0) * t.r >> 8, Channel(p, 8) * t.g >> 8, Channel(p, 16) * t.b >> 8, Channel(p, 24) * t.a >> 8);
+    auto times = [](unsigned channel, unsigned factor) { return (channel * factor + 128) >> 8; };
+    return Pack(times(Channel(p, 0), t.r), times(Channel(p, 8), t.g), times(Channel(p, 16), t.b),
+                times(Channel(p, 24), t.a));
 }
 
 inline Packed Grey(Packed p) {
@@ -263,7 +265,7 @@ Edge EdgeOf(const RasterVertex& p, const RasterVertex& q) {
         b = -b;
         c = -c;
     }
-    return {a, b, c, a > 0 || (a == 0 && b < 0), slope, offset};
+    return {a, b, c, a > 0 || (a == 0 && b > 0), slope, offset};
 }
 
 // Narrows [first, last] (pixel columns, inclusive) to the centres inside the edge on row centre yc.
