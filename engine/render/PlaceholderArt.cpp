@@ -61,8 +61,13 @@ void DrawFrame(FrameBuffer& frame, gui::Color32 fill) {
 void DrawLabel(FrameBuffer& frame, const std::string& name) {
     GlyphCache* glyphs = Fonts::GlyphsFor(nullptr);
     if (!glyphs) return;
-    float size = std::clamp(static_cast<float>(std::min(frame.Width() / 6, frame.Height() / 3)), 6.0f, 24.0f);
-    std::vector<StyledChar> chars = RichText::Plain(name, gui::Color::Black(), size);
+    std::vector<StyledChar> chars = RichText::Plain(name, gui::Color::Black(), 1);
+    // As large as fits one line, roughly: latin letters are about 0.6 of the size wide.
+    float width = static_cast<float>(frame.Width() - 4);
+    float fit = std::min(static_cast<float>(frame.Height()) * 0.4f,
+                         width / (0.6f * static_cast<float>(std::max<std::size_t>(chars.size(), 1))));
+    float size = std::clamp(fit, 6.0f, 24.0f);
+    for (StyledChar& c : chars) c.size = size;
     TextBox box{static_cast<float>(frame.Width()) - 4, static_cast<float>(frame.Height()),
                 gui::TextAlignment::MiddleCenter};
     Rasterizer rasterizer(frame);

@@ -1,0 +1,241 @@
+#include "RenderTest.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/gui/Camera.h"
+#include "engine/gui/CanvasGroup.h"
+#include "engine/gui/Image.h"
+#include "engine/gui/ScrollView.h"
+#include "engine/gui/SortingLayers.h"
+#include "engine/gui/Text.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/PlaceholderArt.h"
+#include "engine/render/UiRenderer.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using engine::Vec2;
+using engine::gui::Color;
+using engine::gui::Color32;
+using engine::gui::Image;
+using render_test::At;
+using render_test::RenderTest;
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+constexpr Color32 kBlack{0, 0, 0, 255};
+
+class UiRendererTest : public RenderTest {
+protected:
+    Image& Fill(engine::SceneObject* parent, Color color, Vec2 position = {0, 0}, Vec2 size = {kWidth, kHeight}) {
+        auto* image = MakeRect("Fill", parent, position, size).Owner().AddComponent<Image>();
+        image->SetColor(color);
+        return *image;
+    }
+    static bool IsRed(Color32 p) { return p.r > 200 && p.b < 50; }
+    static bool IsBlue(Color32 p) { return p.b > 200 && p.r < 50; }
+};
+
+TEST_F(UiRendererTest, CanvasesDrawBySortingLayerThenOrderThenHierarchy) {
+    engine::gui::SortingLayers::Define({"Default", "Top"});
+    struct Case {
+        std::string redLayer;
+        int redOrder;
+        std::string blueLayer;
+        int blueOrder;
+        bool redOnTop;
+    };
+    const Case cases[] = {
+        {"Default", 5, "Default", 1, true},
+        {"Default", 1, "Default", 5, false},
+        {"Default", 0, "Default", 0, false},  // same sorting: the later root draws last
+        {"Top", 0, "Default", 100, true},
+        {"Unknown", 3, "Default", 2, true},  // an undefined layer sorts as Default
+    };
+    for (const Case& c : cases) {
+        auto& red = MakeCanvas("Red", c.redOrder);
+        red.SetSortingLayer(c.redLayer);
+        Fill(&red.Owner(), kRed);
+        auto& blue = MakeCanvas("Blue", c.blueOrder);
+        blue.SetSortingLayer(c.blueLayer);
+        Fill(&blue.Owner(), kBlue);
+        engine::render::FrameBuffer frame = Render();
+        EXPECT_EQ(IsRed(At(frame, 10, 10)), c.redOnTop) << c.redLayer << c.redOrder << " " << c.blueLayer << c.blueOrder;
+        red.Owner().Destroy();
+        blue.Owner().Destroy();
+        runner_.Frames(1);
+    }
+}
+
+TEST_F(UiRendererTest, NestedCanvasesDrawWithTheirOuterCanvasUnlessTheyOverrideSorting) {
+    auto& outer = MakeCanvas("Outer", 0);
+    auto& middle = MakeCanvas("Middle", 5);
+    Fill(&middle.Owner(), kBlue);
+    auto& nested = MakeRect("Nested", &outer.Owner(), {0, 0}, {kWidth, kHeight});
+    auto* inner = nested.Owner().AddComponent<engine::gui::Canvas>();
+    inner->SetSortingOrder(10);
+    Fill(&nested.Owner(), kRed);
+    EXPECT_TRUE(IsBlue(At(Render(), 10, 10)));
+    inner->SetOverrideSorting(true);
+    EXPECT_TRUE(IsRed(At(Render(), 10, 10)));
+}
+
+TEST_F(UiRendererTest, OverlayCanvasesDrawOverCanvasesSeenThroughACamera) {
+    auto* cameraObject = engine::SceneObject::Create("Camera");
+    cameraObject->GetTransform().SetLocalPosition({0, 0, -10});
+    auto* camera = cameraObject->AddComponent<engine::gui::Camera>();
+    camera->SetOrthographicSize(kHeight / 2.0f);
+    auto& seen = MakeCanvas("Seen", 100);
+    seen.SetMode(engine::gui::CanvasMode::CameraSpace);
+    seen.SetWorldCamera(camera);
+    Fill(&seen.Owner(), kBlue, {0, 0}, {kWidth / 2.0f, kHeight});
+    auto& overlay = MakeCanvas("Overlay", 0);
+    Fill(&overlay.Owner(), kRed, {0, 0}, {kWidth, kHeight / 2.0f});
+    engine::render::FrameBuffer frame = Render();
+    EXPECT_TRUE(IsRed(At(frame, 10, 10)));
+    EXPECT_TRUE(IsBlue(At(frame, 10, kHeight - 10)));
+    EXPECT_EQ(At(frame, kWidth - 10, kHeight - 10), kBlack);
+
+    camera->SetEnabled(false);
+    EXPECT_EQ(At(Render(), 10, kHeight - 10), kBlack);
+}
+
+TEST_F(UiRendererTest, HiddenObjectsComponentsAndCanvasesDrawNothing) {
+    auto& canvas = MakeCanvas("Canvas");
+    Image& inactive = Fill(&canvas.Owner(), kRed, {0, 0}, {20, 20});
+    inactive.Owner().SetActive(false);
+    Fill(&canvas.Owner(), kRed, {20, 0}, {20, 20}).SetEnabled(false);
+    auto& disabled = MakeCanvas("Disabled");
+    Fill(&disabled.Owner(), kRed, {40, 0}, {20, 20});
+    disabled.SetEnabled(false);
+    auto& world = MakeCanvas("World");
+    world.SetMode(engine::gui::CanvasMode::WorldSpace);
+    Fill(&world.Owner(), kRed, {60, 0}, {20, 20});
+    Fill(engine::SceneObject::Create("NoCanvas"), kRed, {80, 0}, {20, 20});
+    engine::render::FrameBuffer frame = Render();
+    for (Color32 p : frame.Pixels()) ASSERT_EQ(p, kBlack);
+}
+
+TEST_F(UiRendererTest, CanvasGroupsMultiplyAlphaUnlessOneIgnoresItsParents) {
+    auto& canvas = MakeCanvas("Canvas");
+    auto& outer = MakeRect("Outer", &canvas.Owner(), {0, 0}, {kWidth, kHeight});
+    outer.Owner().AddComponent<engine::gui::CanvasGroup>()->SetAlpha(0.5f);
+    auto& inner = MakeRect("Inner", &outer.Owner(), {0, 0}, {kWidth, kHeight});
+    auto* group = inner.Owner().AddComponent<engine::gui::CanvasGroup>();
+    group->SetAlpha(0.5f);
+    Fill(&inner.Owner(), kRed);
+    EXPECT_NEAR(At(Render(), 5, 5).r, 64, 1);
+    group->SetIgnoreParentGroups(true);
+    EXPECT_NEAR(At(Render(), 5, 5).r, 128, 1);
+    group->SetEnabled(false);
+    EXPECT_NEAR(At(Render(), 5, 5).r, 128, 1);
+}
+
+TEST_F(UiRendererTest, ScrollViewsClipTheSubtreeOfTheirViewport) {
+    auto& canvas = MakeCanvas("Canvas");
+    auto& outerView = MakeRect("Outer", &canvas.Owner(), {10, 10}, {100, 80});
+    auto* outer = outerView.Owner().AddComponent<engine::gui::ScrollView>();
+    auto& innerView = MakeRect("Inner", &outerView.Owner(), {50, 0}, {100, 40});
+    auto* inner = innerView.Owner().AddComponent<engine::gui::ScrollView>();
+    Fill(&innerView.Owner(), kRed, {-60, -20}, {kWidth, kHeight});
+    engine::render::FrameBuffer frame = Render();
+    EXPECT_TRUE(IsRed(At(frame, 60, 10)));
+    EXPECT_TRUE(IsRed(At(frame, 109, 49)));
+    EXPECT_EQ(At(frame, 59, 10), kBlack);   // left of the inner view
+    EXPECT_EQ(At(frame, 110, 10), kBlack);  // right of the outer view
+    EXPECT_EQ(At(frame, 60, 50), kBlack);   // above the inner view
+
+    inner->SetClipsContent(false);
+    frame = Render();
+    EXPECT_TRUE(IsRed(At(frame, 10, 89)));
+    EXPECT_EQ(At(frame, 9, 10), kBlack);
+    outer->SetClipsContent(false);
+    EXPECT_TRUE(IsRed(At(Render(), 0, 0)));
+}
+
+// A graphic whose mesh cannot be built.
+class Broken : public engine::gui::Graphic {
+protected:
+    void PopulateMesh(engine::gui::MeshBuilder&) override { throw std::runtime_error("no mesh"); }
+};
+
+TEST_F(UiRendererTest, AGraphicThatThrowsIsLoggedAndTheOthersStillDraw) {
+    auto& canvas = MakeCanvas("Canvas");
+    MakeRect("Broken", &canvas.Owner(), {0, 0}, {20, 20}).Owner().AddComponent<Broken>();
+    Fill(&canvas.Owner(), kBlue, {20, 0}, {20, 20});
+    testing_support::LogCapture log;
+    engine::render::FrameBuffer frame(kWidth, kHeight);
+    engine::render::UiRenderer::Render(frame);
+    EXPECT_TRUE(log.Contains("Error while drawing \"Broken\": no mesh"));
+    EXPECT_TRUE(IsBlue(At(frame, 25, 5)));
+}
+
+TEST_F(UiRendererTest, ATurnedTextIsDrawnTurned) {
+    auto& canvas = MakeCanvas("Canvas");
+    auto& rect = MakeRect("Label", &canvas.Owner(), {60, 40}, {80, 20});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetAnchoredPosition({100, 60});
+    auto* text = rect.Owner().AddComponent<engine::gui::Text>();
+    text->SetContent("HHHHHH");
+    text->SetFontSize(16);
+    text->SetAlignment(engine::gui::TextAlignment::MiddleCenter);
+    auto lit = [](const engine::render::FrameBuffer& frame, int x0, int y0, int x1, int y1) {
+        int count = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) count += At(frame, x, y).r > 100;
+        return count;
+    };
+    engine::render::FrameBuffer upright = Render();
+    EXPECT_GT(lit(upright, 60, 52, 140, 68), 50);
+    rect.Owner().GetTransform().SetLocalEulerAngles({0, 0, 90});
+    engine::render::FrameBuffer turned = Render();
+    EXPECT_EQ(lit(turned, 60, 52, 90, 68), 0);       // where the left of the upright text was
+    EXPECT_GT(lit(turned, 92, 20, 108, 100), 50);    // a column through the centre
+}
+
+TEST_F(UiRendererTest, EveryFontNameIsServedByTheBundledFace) {
+    auto& canvas = MakeCanvas("Canvas");
+    auto* text = MakeRect("Label", &canvas.Owner(), {0, 0}, {kWidth, kHeight}).Owner().AddComponent<engine::gui::Text>();
+    text->SetContent("Arial 字体");
+    engine::render::FrameBuffer withoutFont = Render();
+    auto arial = engine::render::Fonts::Named("Arial.ttf");
+    EXPECT_EQ(arial, engine::render::Fonts::Named("Arial.ttf"));
+    EXPECT_EQ(arial->Name(), "Arial.ttf");
+    text->SetFont(arial);
+    EXPECT_EQ(Render().Pixels(), withoutFont.Pixels());
+}
+
+TEST_F(UiRendererTest, AFontFileThatCannotBeOpenedIsLoggedOnceAndTextsAreSkipped) {
+    engine_.GetSettings().Set("fontFile", "/no/such/font.ttc");
+    auto& canvas = MakeCanvas("Canvas");
+    auto* text = MakeRect("Label", &canvas.Owner(), {0, 0}, {kWidth, kHeight}).Owner().AddComponent<engine::gui::Text>();
+    text->SetContent("hidden");
+    testing_support::LogCapture log;
+    Render();
+    engine::render::FrameBuffer frame = Render();
+    EXPECT_EQ(log.Count("The font \"/no/such/font.ttc\" cannot be opened: texts are not drawn"), 1);
+    for (Color32 p : frame.Pixels()) ASSERT_EQ(p, kBlack);
+}
+
+TEST_F(UiRendererTest, ASpriteWithoutPixelsDrawsALabelledPlaceholderPerName) {
+    auto missing = std::make_shared<engine::gui::Sprite>("Oven", nullptr, engine::gui::Rect{0, 0, 40, 30});
+    auto again = std::make_shared<engine::gui::Sprite>("Oven", nullptr, engine::gui::Rect{0, 0, 40, 30});
+    auto other = std::make_shared<engine::gui::Sprite>("Fridge", nullptr, engine::gui::Rect{0, 0, 40, 30});
+    EXPECT_EQ(engine::render::PlaceholderArt::For(*missing), engine::render::PlaceholderArt::For(*again));
+    EXPECT_NE(engine::render::PlaceholderArt::For(*missing)->GetPixel(20, 2),
+              engine::render::PlaceholderArt::For(*other)->GetPixel(20, 2));
+
+    auto& canvas = MakeCanvas("Canvas");
+    Fill(&canvas.Owner(), Color::White(), {10, 10}, {40, 30}).SetSprite(missing);
+    engine::render::FrameBuffer frame = Render();
+    Color32 fill = At(frame, 13, 25);
+    EXPECT_NE(fill, kBlack);
+    EXPECT_LT(At(frame, 10, 10).g, fill.g);  // the frame
+    int label = 0;
+    for (int x = 14; x < 46; ++x) label += At(frame, x, 25).g + 80 < fill.g;
+    EXPECT_GT(label, 4);
+}
+
+}  // namespace
