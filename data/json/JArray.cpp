@@ -17,7 +17,11 @@ JTokenPtr OrNull(JTokenPtr token) { return token ? std::move(token) : std::make_
 
 }  // namespace
 
-JArray::~JArray() { ReleaseNested(); }
+JArray::~JArray() {
+    const DestroyScope scope;
+    if (scope.Deep()) ReleaseNested();
+    items_.clear();
+}
 
 JArrayPtr JArray::Parse(std::string_view text) {
     JTokenPtr root = JToken::Parse(text);
@@ -57,7 +61,11 @@ void JArray::Set(std::int32_t index, JTokenPtr value) {
     items_[static_cast<std::size_t>(index)] = OrNull(std::move(value));
 }
 
-void JArray::Add(JTokenPtr item) { items_.push_back(OrNull(std::move(item))); }
+void JArray::Add(JTokenPtr item) {
+    // Most arrays are short: one allocation serves the first few elements.
+    if (items_.capacity() == 0) items_.reserve(2);
+    items_.push_back(OrNull(std::move(item)));
+}
 
 void JArray::Insert(std::int32_t index, JTokenPtr item) {
     if (index < 0 || index > Count()) throw std::out_of_range("index");

@@ -6,7 +6,23 @@
 
 namespace ZOdirid::Data::Json {
 
-JCollectionPtr JCollection::AsCollection() const { return std::static_pointer_cast<JCollection>(Self()); }
+namespace {
+
+// Collections being destroyed on this thread, one inside the other.
+thread_local int t_destroy_depth = 0;
+constexpr int kRecursiveDestroyLimit = 32;
+
+}  // namespace
+
+JCollection::DestroyScope::DestroyScope() { ++t_destroy_depth; }
+
+JCollection::DestroyScope::~DestroyScope() { --t_destroy_depth; }
+
+bool JCollection::DestroyScope::Deep() const { return t_destroy_depth > kRecursiveDestroyLimit; }
+
+JCollectionPtr JCollection::Self() const { return std::const_pointer_cast<JCollection>(shared_from_this()); }
+
+JCollectionPtr JCollection::AsCollection() const { return Self(); }
 
 JCollectionPtr JCollection::GetCollection() const { return AsCollection(); }
 
@@ -18,7 +34,7 @@ JTokenPtr JCollection::Get(std::string_view path) const {
     for (;;) {
         const std::size_t dot = path.find('.', start);
         const std::string_view segment = path.substr(start, dot == std::string_view::npos ? dot : dot - start);
-        if (!current->IsObject() && !current->IsArray()) return std::make_shared<JNone>(std::string(segment));
+        if (!current->IsObject() && !current->IsArray()) return std::make_shared<JNone>(segment);
         current = (*current)[segment];
         if (dot == std::string_view::npos) return current;
         start = dot + 1;
@@ -30,9 +46,10 @@ JTokenPtr JCollection::Copy() const { return TreeWalk::Copy(*this); }
 void JCollection::Write(JsonWriter& writer) const { TreeWalk::Write(*this, writer); }
 
 std::string JCollection::ToString() const {
-    JsonWriter writer;
+    std::string text;
+    JsonWriter writer(text);
     Write(writer);
-    return writer.ToString();
+    return text;
 }
 
 void JCollection::ReleaseNested() {

@@ -10,7 +10,7 @@ namespace ZOdirid::Data::Json {
 
 // The containers, enumerable as their tokens in order. Writing, copying, merging and destroying
 // walk the tree with explicit stacks, so no depth of nesting can exhaust the thread's stack.
-class JCollection : public JToken {
+class JCollection : public JToken, public std::enable_shared_from_this<JCollection> {
 public:
     using JToken::OptCollection;
 
@@ -61,8 +61,21 @@ public:
 protected:
     using JToken::JToken;
 
-    // Destroys the nested collections owned only by this one without recursion; called by the
-    // destructors of the kinds.
+    JCollectionPtr Self() const;
+
+    // Held by the destructors of the kinds while they drop their tokens. Nested collections are
+    // destroyed by plain recursion down to a few levels; below that, Deep is true and the
+    // destructor first takes them out and destroys them in a loop, so the stack stays shallow.
+    class DestroyScope {
+    public:
+        DestroyScope();
+        ~DestroyScope();
+        DestroyScope(const DestroyScope&) = delete;
+        DestroyScope& operator=(const DestroyScope&) = delete;
+        bool Deep() const;
+    };
+
+    // Destroys the nested collections owned only by this one without recursion.
     void ReleaseNested();
 
 private:

@@ -4,7 +4,7 @@
 
 namespace ZOdirid::Data::Json {
 
-JNone::JNone(std::string name) : JToken(JType::None) { SetName(std::move(name)); }
+JNone::JNone(std::string_view name) : JToken(JType::None) { SetName(name); }
 
 JTokenPtr JNone::Copy() const { return std::make_shared<JNone>(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "data/json/JToken.h"
 
@@ -10,7 +11,7 @@ namespace ZOdirid::Data::Json {
 // stores it. Written as null. Any two are equal, whatever their names.
 class JNone final : public JToken {
 public:
-    explicit JNone(std::string name = std::string());
+    explicit JNone(std::string_view name = {});
 
     JTokenPtr Copy() const override;
     void Write(JsonWriter& writer) const override;

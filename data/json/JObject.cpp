@@ -8,7 +8,11 @@
 
 namespace ZOdirid::Data::Json {
 
-JObject::~JObject() { ReleaseNested(); }
+JObject::~JObject() {
+    const DestroyScope scope;
+    if (scope.Deep()) ReleaseNested();
+    members_.Clear();
+}
 
 JObjectPtr JObject::Parse(std::string_view text) {
     JTokenPtr root = JToken::Parse(text);
@@ -28,14 +32,14 @@ JObjectPtr JObject::OptParse(std::string_view text, JObjectPtr default_value) {
 
 JTokenPtr JObject::operator[](std::string_view name) const {
     if (const JTokenPtr* member = members_.Find(name)) return *member;
-    return std::make_shared<JNone>(std::string(name));
+    return std::make_shared<JNone>(name);
 }
 
 JTokenPtr JObject::operator[](std::int32_t index) const { return (*this)[std::to_string(index)]; }
 
 void JObject::Set(std::string_view name, JTokenPtr value) {
     if (!value) value = std::make_shared<JNull>();
-    value->SetName(std::string(name));
+    value->SetName(name);
     members_.Put(name, std::move(value));
 }
 

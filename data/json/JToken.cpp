@@ -85,7 +85,7 @@ JTokenPtr JToken::operator[](std::int32_t /*index*/) const { ThrowInvalidType("G
 void JToken::Set(std::string_view /*name*/, JTokenPtr /*value*/) { ThrowInvalidType("Set[string]"); }
 void JToken::Set(std::int32_t /*index*/, JTokenPtr /*value*/) { ThrowInvalidType("Set[int]"); }
 std::int32_t JToken::Count() const { ThrowInvalidType("Count"); }
-JTokenPtr JToken::Get(std::string_view path) const { return std::make_shared<JNone>(std::string(path)); }
+JTokenPtr JToken::Get(std::string_view path) const { return std::make_shared<JNone>(path); }
 
 std::string JToken::ToFormatString() const {
     JsonWriter writer;
@@ -106,8 +106,6 @@ bool JToken::Equals(const JTokenPtr& a, const JTokenPtr& b) {
 void JToken::ThrowInvalidType(std::string_view operation) const {
     throw JInvalidTypeException(operation, type_, name_);
 }
-
-JTokenPtr JToken::Self() const { return std::const_pointer_cast<JToken>(shared_from_this()); }
 
 JTokenPtr JToken::MakeNull() { return std::make_shared<JNull>(); }
 JTokenPtr JToken::MakeBool(bool value) { return std::make_shared<JBool>(value); }

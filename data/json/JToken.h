@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "data/json/CompactString.h"
 #include "data/json/JType.h"
 #include "data/json/RawValue.h"
 #include "data/json/TypeName.h"
@@ -28,12 +29,13 @@ using JObjectPtr = std::shared_ptr<JObject>;
 using JArrayPtr = std::shared_ptr<JArray>;
 
 // A node of the JSON document tree. Tokens are shared by reference: a collection holds its tokens,
-// it does not copy them; always make them with std::make_shared. Every token answers every
+// it does not copy them; always make them with std::make_shared (a collection hands out pointers to
+// itself). Every token answers every
 // accessor: the As form demands the kind and throws JInvalidTypeException, the Get form is empty
 // when the kind does not answer, the Opt form returns the caller's default. Looking up a member
 // that does not exist gives a JNone carrying the missing name, never an empty pointer.
 // Main thread only.
-class JToken : public std::enable_shared_from_this<JToken> {
+class JToken {
 public:
     virtual ~JToken() = default;
     JToken(const JToken&) = delete;
@@ -41,8 +43,8 @@ public:
 
     JType Type() const { return type_; }
     // Set by an object when the token is stored in it, and by lookups that make a JNone.
-    const std::string& Name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    std::string_view Name() const { return name_.View(); }
+    void SetName(std::string_view name) { name_ = CompactString(name); }
 
     // The tree of the first JSON value of the text; empty for an empty or blank text. Malformed text
     // throws JsonException.
@@ -149,7 +151,6 @@ protected:
     explicit JToken(JType type) : type_(type) {}
 
     [[noreturn]] void ThrowInvalidType(std::string_view operation) const;
-    JTokenPtr Self() const;
 
 private:
     static JTokenPtr MakeNull();
@@ -162,8 +163,9 @@ private:
     static JTokenPtr MakeArray(std::vector<JTokenPtr> items);
     [[noreturn]] static void ThrowCannotCast(const std::string& type_name);
 
+    // The name first, so a kind's value can sit in the padding after the type.
+    CompactString name_;
     JType type_;
-    std::string name_;
 };
 
 namespace detail {

@@ -121,6 +121,12 @@ bool ParseWhole(const std::string& text, T& value) {
     return ec == std::errc() && ptr == end;
 }
 
+bool IsFractional(const std::string& number) {
+    for (const char c : number)
+        if (c == '.' || c == 'e' || c == 'E') return true;
+    return false;
+}
+
 std::string ReadAll(std::istream* source) {
     if (source == nullptr) throw std::invalid_argument("reader");
     return std::string(std::istreambuf_iterator<char>(*source), std::istreambuf_iterator<char>());
@@ -255,7 +261,7 @@ void JsonReader::ProcessSymbol() {
 // A number with a point or an exponent is a Float when it fits the float range, else a Double;
 // otherwise the narrowest integer kind that holds it. A text none of them holds reads as 0.
 void JsonReader::ProcessNumber(const std::string& number) {
-    if (number.find_first_of(".eE") != std::string::npos) {
+    if (IsFractional(number)) {
         float f = 0;
         if (ParseWhole(number, f) && std::isfinite(f)) {
             token_ = JsonToken::Float;

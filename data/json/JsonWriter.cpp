@@ -118,9 +118,22 @@ void JsonWriter::WritePropertyName(std::string_view name) {
 
 void JsonWriter::WriteValueText(std::string_view text) {
     DoValidation(Condition::Value);
-    PutNewline(true);
-    Put(text);
-    Context().ExpectingValue = false;
+    WriterContext& context = Context();
+    if (pretty_print_) {
+        PutNewline(true);
+        Put(text);
+    } else if (text.size() < NumberText::kGeneralSize) {
+        // Compact values are mostly short: the comma and the text go out in one piece.
+        char piece[NumberText::kGeneralSize];
+        std::size_t n = 0;
+        if (!context.ExpectingValue && context.Count > 1) piece[n++] = ',';
+        for (const char c : text) piece[n++] = c;
+        Emit(std::string_view(piece, n));
+    } else {
+        PutNewline(true);
+        Emit(text);
+    }
+    context.ExpectingValue = false;
 }
 
 void JsonWriter::Write(bool value) { WriteValueText(value ? "true" : "false"); }
@@ -140,6 +153,23 @@ void JsonWriter::Write(std::uint64_t value) {
     WriteValueText(IntegerText(value, buffer));
 }
 
+template <class T>
+void JsonWriter::WriteFloating(T value, int digits) {
+    // No reader accepts a text for these, so writing one would corrupt the document.
+    if (!std::isfinite(value)) throw JsonException("Can't write NaN or an infinity as a JSON number");
+    char buffer[NumberText::kGeneralSize + 2];
+    std::size_t n = NumberText::General(value, digits, buffer);
+    // A whole number keeps a ".0", so it reads back as a floating number.
+    bool whole = true;
+    for (std::size_t i = 0; i < n; ++i)
+        if (buffer[i] == '.' || buffer[i] == 'E') whole = false;
+    if (whole) {
+        buffer[n++] = '.';
+        buffer[n++] = '0';
+    }
+    WriteValueText(std::string_view(buffer, n));
+}
+
 void JsonWriter::Write(float value) { WriteFloating(value, NumberText::kFloatDigits); }
 
 void JsonWriter::Write(double value) { WriteFloating(value, NumberText::kDoubleDigits); }
@@ -157,15 +187,6 @@ void JsonWriter::Write(long double value) {
         text.resize(text.size() * 4);
     }
     WriteValueText(text);
-}
-
-void JsonWriter::WriteFloating(double value, int digits) {
-    // No reader accepts a text for these, so writing one would corrupt the document.
-    if (!std::isfinite(value)) throw JsonException("Can't write NaN or an infinity as a JSON number");
-    char buffer[NumberText::kGeneralSize];
-    const std::string_view text(buffer, NumberText::General(value, digits, buffer));
-    WriteValueText(text);
-    if (text.find_first_of(".E") == std::string_view::npos) Emit(".0");
 }
 
 void JsonWriter::Write(std::string_view value) {

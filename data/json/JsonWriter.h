@@ -68,7 +68,8 @@ private:
     void Open(bool object);
     void Close(bool object);
     void WriteValueText(std::string_view text);
-    void WriteFloating(double value, int digits);
+    template <class T>
+    void WriteFloating(T value, int digits);
     void PutNewline(bool add_comma);
     void Put(std::string_view text);
     void PutString(std::string_view text);

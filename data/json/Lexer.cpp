@@ -147,28 +147,45 @@ bool Lexer::NumberEnd() {
 }
 
 // Copies the plain characters of a string in bulk; what ends the run is left for the state to read.
+// Valid UTF-8 is copied as it stands, an invalid sequence becomes U+FFFD.
 void Lexer::CopyStringRun(char quote) {
     if (input_buffer_ != 0) return;
+    std::size_t start = position_;
     while (position_ < reader_.size()) {
-        const std::size_t start = position_;
-        while (position_ < reader_.size()) {
-            const char c = reader_[position_];
-            if (c == quote || c == '\\' || static_cast<unsigned char>(c) >= 0x80) break;
+        const auto c = static_cast<unsigned char>(reader_[position_]);
+        if (c == static_cast<unsigned char>(quote) || c == '\\') break;
+        if (c < 0x80) {
             ++position_;
+            continue;
         }
-        string_buffer_.append(reader_.data() + start, position_ - start);
-        if (position_ >= reader_.size() || static_cast<unsigned char>(reader_[position_]) < 0x80) return;
         const std::size_t lead = position_;
-        const char32_t c = Wtf8::Decode(reader_, position_, false);
-        if (c == Wtf8::kReplacement)
-            Wtf8::AppendCodePoint(string_buffer_, c);
-        else
-            string_buffer_.append(reader_.data() + lead, position_ - lead);
+        if (Wtf8::Decode(reader_, position_, false) == Wtf8::kReplacement) {
+            string_buffer_.append(reader_.data() + start, lead - start);
+            Wtf8::AppendCodePoint(string_buffer_, Wtf8::kReplacement);
+            start = position_;
+        }
     }
+    string_buffer_.append(reader_.data() + start, position_ - start);
+}
+
+// Skips blanks in bulk; the character after them is left for the state to read.
+void Lexer::SkipWhiteSpaceRun() {
+    if (input_buffer_ != 0) return;
+    while (position_ < reader_.size() && IsWhiteSpace(static_cast<unsigned char>(reader_[position_]))) ++position_;
+}
+
+// Appends digits in bulk; the character after them is left for the state to read.
+void Lexer::AppendDigitRun() {
+    if (input_buffer_ != 0) return;
+    const std::size_t start = position_;
+    while (position_ < reader_.size() && IsDigit(static_cast<unsigned char>(reader_[position_]))) ++position_;
+    string_buffer_.append(reader_.data() + start, position_ - start);
 }
 
 bool Lexer::State1() {
-    while (GetChar()) {
+    for (;;) {
+        SkipWhiteSpaceRun();
+        if (!GetChar()) return true;
         if (IsWhiteSpace(input_char_)) continue;
         if (input_char_ >= '1' && input_char_ <= '9') {
             Append(input_char_);
@@ -217,7 +234,6 @@ bool Lexer::State1() {
                 return false;
         }
     }
-    return true;
 }
 
 bool Lexer::State2() {
@@ -236,7 +252,9 @@ bool Lexer::State2() {
 }
 
 bool Lexer::State3() {
-    while (GetChar()) {
+    for (;;) {
+        AppendDigitRun();
+        if (!GetChar()) return true;
         if (IsDigit(input_char_)) {
             Append(input_char_);
             continue;
@@ -254,7 +272,6 @@ bool Lexer::State3() {
         }
         return false;
     }
-    return true;
 }
 
 bool Lexer::State4() {
@@ -282,7 +299,9 @@ bool Lexer::State5() {
 }
 
 bool Lexer::State6() {
-    while (GetChar()) {
+    for (;;) {
+        AppendDigitRun();
+        if (!GetChar()) return true;
         if (IsDigit(input_char_)) {
             Append(input_char_);
             continue;
@@ -295,7 +314,6 @@ bool Lexer::State6() {
         }
         return false;
     }
-    return true;
 }
 
 bool Lexer::State7() {
@@ -307,14 +325,15 @@ bool Lexer::State7() {
 }
 
 bool Lexer::State8() {
-    while (GetChar()) {
+    for (;;) {
+        AppendDigitRun();
+        if (!GetChar()) return true;
         if (IsDigit(input_char_)) {
             Append(input_char_);
             continue;
         }
         return NumberEnd();
     }
-    return true;
 }
 
 bool Lexer::State9() { return Word('r', 10, false); }

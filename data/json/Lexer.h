@@ -50,6 +50,8 @@ private:
     bool Word(int expected, int next_state, bool completes);
     bool NumberEnd();
     void CopyStringRun(char quote);
+    void SkipWhiteSpaceRun();
+    void AppendDigitRun();
 
     bool State1();
     bool State2();

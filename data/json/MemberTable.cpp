@@ -21,6 +21,8 @@ void MemberTable::Put(std::string_view name, JTokenPtr token) {
         members_[index].token = std::move(token);
         return;
     }
+    // Most objects are small: one allocation serves the first few members.
+    if (members_.capacity() == 0) members_.reserve(4);
     members_.push_back({std::string(name), std::move(token)});
     if (members_.size() <= kLinearLimit) return;
     if (members_.size() * 2 > slots_.size())

@@ -31,7 +31,7 @@ public:
     void Clear();
 
 private:
-    static constexpr std::size_t kLinearLimit = 8;
+    static constexpr std::size_t kLinearLimit = 16;
     static constexpr std::uint32_t kEmpty = UINT32_MAX;
 
     std::size_t IndexOf(std::string_view name) const;

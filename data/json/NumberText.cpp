@@ -1,16 +1,23 @@
 #include "data/json/NumberText.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
+#include <type_traits>
 
 namespace ZOdirid::Data::Json {
 
 namespace {
 
+// Number texts are a few characters: a plain loop beats a call to memcpy.
 std::size_t Put(char* out, std::string_view text) {
-    std::memcpy(out, text.data(), text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) out[i] = text[i];
     return text.size();
 }
 
@@ -29,22 +36,184 @@ std::size_t Scientific(char* out, std::string_view mantissa, int exponent) {
     return static_cast<std::size_t>(std::to_chars(out + n, out + NumberText::kGeneralSize, magnitude).ptr - out);
 }
 
-// Plain decimals for exponents from -4 up.
-std::size_t Fixed(char* out, std::string_view mantissa, int exponent) {
+// The digit buffer is "0"-filled past the count, so layouts can copy digits in fixed blocks.
+struct Decimal {
+    static constexpr std::size_t kRoom = 32;
+
+    bool negative = false;
+    char digits[kRoom];
+    std::size_t count = 0;
+    int exponent = 0;
+
+    Decimal() { std::memset(digits, '0', kRoom); }
+    std::string_view Mantissa() const { return std::string_view(digits, count); }
+    // Drops trailing zeros (they stay in the buffer, which keeps it "0"-filled).
+    void Trim() {
+        while (count > 1 && digits[count - 1] == '0') --count;
+    }
+};
+
+// Plain decimals for exponents from -4 up to 14. The digits go out in blocks of 16 from the
+// "0"-filled buffer, so the layout needs no loops: the writes stay inside General's room.
+std::size_t Fixed(char* out, const Decimal& decimal) {
+    constexpr std::size_t kBlock = 16;
+    if (decimal.exponent < 0) {
+        const auto lead = static_cast<std::size_t>(1 - decimal.exponent);  // "0." and the zeros
+        std::memcpy(out, "0.000", 5);
+        std::memcpy(out + lead, decimal.digits, kBlock);
+        return lead + decimal.count;
+    }
+    const auto integer = static_cast<std::size_t>(decimal.exponent) + 1;
+    std::memcpy(out, decimal.digits, kBlock);
+    if (decimal.count <= integer) return integer;
+    out[integer] = '.';
+    std::memcpy(out + integer + 1, decimal.digits + integer, kBlock);
+    return decimal.count + 1;
+}
+
+// Reads to_chars' scientific form "-d.ddde+XX".
+Decimal FromScientific(const char* text, const char* end) {
+    Decimal decimal;
+    decimal.negative = *text == '-';
+    const char* c = decimal.negative ? text + 1 : text;
+    for (; *c != 'e'; ++c)
+        if (*c != '.') decimal.digits[decimal.count++] = *c;
+    decimal.Trim();
+    const bool negative_exponent = c[1] == '-';
+    for (c += 2; c < end; ++c) decimal.exponent = decimal.exponent * 10 + (*c - '0');
+    if (negative_exponent) decimal.exponent = -decimal.exponent;
+    return decimal;
+}
+
+// Rounds the digits half up to `digits` places.
+void RoundAt(Decimal& decimal, int digits) {
+    const auto keep = static_cast<std::size_t>(digits);
+    const bool up = decimal.digits[keep] >= '5';
+    std::memset(decimal.digits + keep, '0', Decimal::kRoom - keep);
+    decimal.count = keep;
+    if (up) {
+        std::size_t i = keep;
+        while (i > 0 && decimal.digits[i - 1] == '9') decimal.digits[--i] = '0';
+        if (i == 0) {
+            decimal.digits[0] = '1';
+            ++decimal.exponent;
+        } else {
+            ++decimal.digits[i - 1];
+        }
+    }
+    decimal.Trim();
+}
+
+// Powers of ten as correctly rounded doubles, from 1e-50 to 1e69: what scaling any float needs.
+constexpr int kLowestPower = -50;
+const std::array<double, 120>& PowersOfTen() {
+    static const std::array<double, 120> kPowers = [] {
+        std::array<double, 120> powers{};
+        for (int i = 0; i < 120; ++i) {
+            const std::string text = "1e" + std::to_string(i + kLowestPower);
+            std::from_chars(text.data(), text.data() + text.size(), powers[static_cast<std::size_t>(i)]);
+        }
+        return powers;
+    }();
+    return kPowers;
+}
+
+// Writes the two digits of a number below 100.
+void PutPair(char* out, std::uint32_t pair) {
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839404142434445464748495051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+    std::memcpy(out, kPairs + 2 * pair, 2);
+}
+
+// A float rounded to seven significant digits without making text: the exact value scaled by a
+// power of ten lands in [1e6, 1e7) with an error far below 1e-7, so rounding it is exact unless it
+// lies that close to a half. False in that rare case.
+bool RoundFloatFast(float value, Decimal& decimal) {
+    decimal.negative = std::signbit(value);
+    decimal.exponent = 0;
+    const double v = std::fabs(static_cast<double>(value));
+    if (v == 0) {
+        decimal.digits[0] = '0';
+        decimal.count = 1;
+        return true;
+    }
+    // Every float is a normal double, so the binary exponent is the double's exponent field.
+    const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(v) >> 52) & 0x7FF) - 1023;
+    // floor(binary * log10(2)) is the decimal exponent or one less.
+    const auto& powers = PowersOfTen();
+    int exponent = (binary * 78913) >> 18;
+    exponent += static_cast<int>(v >= powers[static_cast<std::size_t>(exponent + 1 - kLowestPower)]);
+    const double scaled = v * powers[static_cast<std::size_t>(6 - exponent - kLowestPower)];
+    const auto whole = static_cast<std::uint32_t>(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) < 1e-7) return false;
+    std::uint32_t n = whole + static_cast<std::uint32_t>(fraction > 0.5);
+    if (n >= 10'000'000u) {
+        n /= 10;
+        ++exponent;
+    }
+    decimal.exponent = exponent;
+    const std::uint32_t first = n / 1'000'000u;
+    const std::uint32_t rest = n - first * 1'000'000u;
+    decimal.digits[0] = static_cast<char>('0' + first);
+    PutPair(decimal.digits + 1, rest / 10'000u);
+    PutPair(decimal.digits + 3, rest / 100u % 100u);
+    PutPair(decimal.digits + 5, rest % 100u);
+    decimal.count = 7;
+    decimal.Trim();
+    return true;
+}
+
+// True when the float type's spacing at the value is finer than the spacing of decimals with
+// `digits` significant digits around the decimal's first digit (one decade lower for a power of ten,
+// which has finer decimals just below it): then only one such decimal can read back as the value.
+template <class T>
+bool SpacingFinerThanDigits(T value, const Decimal& decimal, int digits) {
+    if (value == 0) return true;
+    const int binary = std::max(std::ilogb(value), std::numeric_limits<T>::min_exponent - 1) -
+                       (std::numeric_limits<T>::digits - 1);
+    const int decimal_spacing = decimal.exponent - digits + 1 - (decimal.count == 1 ? 1 : 0);
+    return binary * 0.30102999566398120 < decimal_spacing - 1e-9;
+}
+
+// The value correctly rounded to `digits` significant digits. The shortest text that reads back as
+// the value is fast to make. Longer than `digits`, it rounds to the same digits as the exact value,
+// because any rounding boundary between the two would itself be a shorter such text; only when it
+// ends exactly on a boundary must the exact value decide. Not longer, it is the rounded value when
+// no other decimal of that length reads back as the value too.
+template <class T>
+Decimal Rounded(T value, int digits) {
+    if constexpr (std::is_same_v<T, float>) {
+        Decimal decimal;
+        if (digits == NumberText::kFloatDigits && RoundFloatFast(value, decimal)) return decimal;
+    }
+    char text[NumberText::kGeneralSize];
+    auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+    Decimal decimal = FromScientific(text, written.ptr);
+    const auto limit = static_cast<std::size_t>(digits);
+    const bool tie = decimal.count == limit + 1 && decimal.digits[limit] == '5';
+    if (decimal.count > limit && !tie) {
+        RoundAt(decimal, digits);
+        return decimal;
+    }
+    if (decimal.count <= limit && SpacingFinerThanDigits(value, decimal, digits)) return decimal;
+    written = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, digits - 1);
+    return FromScientific(text, written.ptr);
+}
+
+template <class T>
+std::size_t Layout(T value, int digits, char* out) {
+    if (std::isnan(value)) return Put(out, "NaN");
+    if (std::isinf(value)) return Put(out, value > 0 ? "Infinity" : "-Infinity");
+    Decimal decimal = Rounded(value, digits);
+    // The largest doubles would round up past the double range and read back as no number at all.
+    if (digits == NumberText::kDoubleDigits && decimal.exponent == 308 && decimal.Mantissa() == "179769313486232")
+        decimal.digits[decimal.count - 1] = '1';
     std::size_t n = 0;
-    if (exponent < 0) {
-        out[n++] = '0';
-        out[n++] = '.';
-        for (int i = -1; i > exponent; --i) out[n++] = '0';
-        return n + Put(out + n, mantissa);
-    }
-    const auto integer_digits = static_cast<std::size_t>(exponent) + 1;
-    for (std::size_t i = 0; i < integer_digits; ++i) out[n++] = i < mantissa.size() ? mantissa[i] : '0';
-    if (mantissa.size() > integer_digits) {
-        out[n++] = '.';
-        n += Put(out + n, mantissa.substr(integer_digits));
-    }
-    return n;
+    if (decimal.negative) out[n++] = '-';
+    if (decimal.exponent >= -4 && decimal.exponent < digits)
+        return n + Fixed(out + n, decimal);
+    return n + Scientific(out + n, decimal.Mantissa(), decimal.exponent);
 }
 
 bool IsWhite(char c) { return c == ' ' || (c >= 9 && c <= 13); }
@@ -116,31 +285,13 @@ std::optional<T> ParseFloating(std::string_view text) {
 
 }  // namespace
 
-std::size_t NumberText::General(double value, int digits, char* out) {
-    if (std::isnan(value)) return Put(out, "NaN");
-    if (std::isinf(value)) return Put(out, value > 0 ? "Infinity" : "-Infinity");
-    // Correctly rounded digits come from to_chars' scientific form "-d.ddde+XX".
-    char scientific[kGeneralSize];
-    const auto written =
-        std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific, digits - 1);
-    const std::string_view text(scientific, static_cast<std::size_t>(written.ptr - scientific));
-    const std::size_t e = text.find('e');
-    const bool negative = text.front() == '-';
-    char digit_buffer[kGeneralSize];
-    std::size_t count = 0;
-    for (std::size_t i = negative ? 1 : 0; i < e; ++i)
-        if (text[i] != '.') digit_buffer[count++] = text[i];
-    while (count > 1 && digit_buffer[count - 1] == '0') --count;
-    int exponent = 0;
-    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
-    std::string_view mantissa(digit_buffer, count);
-    // The largest doubles would round up past the double range and read back as no number at all.
-    if (digits == kDoubleDigits && exponent == 308 && mantissa == "179769313486232") mantissa = "179769313486231";
+std::size_t NumberText::General(float value, int digits, char* out) { return Layout(value, digits, out); }
 
-    std::size_t n = 0;
-    if (negative) out[n++] = '-';
-    if (exponent >= -4 && exponent < digits) return n + Fixed(out + n, mantissa, exponent);
-    return n + Scientific(out + n, mantissa, exponent);
+std::size_t NumberText::General(double value, int digits, char* out) { return Layout(value, digits, out); }
+
+std::string NumberText::General(float value, int digits) {
+    char buffer[kGeneralSize];
+    return std::string(buffer, General(value, digits, buffer));
 }
 
 std::string NumberText::General(double value, int digits) {

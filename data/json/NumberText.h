@@ -12,8 +12,8 @@ namespace ZOdirid::Data::Json {
 // locale.
 class NumberText {
 public:
-    // Room General needs at most.
-    static constexpr std::size_t kGeneralSize = 32;
+    // Room General needs: the text is shorter, but digits are copied in blocks of 16.
+    static constexpr std::size_t kGeneralSize = 40;
     static constexpr int kFloatDigits = 7;
     static constexpr int kDoubleDigits = 15;
 
@@ -21,7 +21,9 @@ public:
     // exponent lies from -4 to digits - 1, otherwise mantissa, "E", sign and at least two exponent
     // digits; trailing zeros and a trailing point dropped. NaN and the infinities give "NaN",
     // "Infinity" and "-Infinity". Writes into out and returns the length.
+    static std::size_t General(float value, int digits, char* out);
     static std::size_t General(double value, int digits, char* out);
+    static std::string General(float value, int digits);
     static std::string General(double value, int digits);
 
     // Text parsed as the document model's string options do: surrounding white space and one

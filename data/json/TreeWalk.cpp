@@ -10,7 +10,16 @@ namespace ZOdirid::Data::Json {
 
 namespace {
 
-std::size_t Size(const JCollection& collection) { return static_cast<std::size_t>(collection.Count()); }
+// Through the final kinds, so the calls need no virtual dispatch.
+std::size_t Size(const JCollection& collection) {
+    if (collection.IsObject()) return static_cast<const JObject&>(collection).Members().size();
+    return static_cast<std::size_t>(static_cast<const JArray&>(collection).Count());
+}
+
+const JTokenPtr& At(const JCollection& collection, std::size_t index) {
+    if (collection.IsObject()) return static_cast<const JObject&>(collection).Members()[index].token;
+    return static_cast<const JArray&>(collection).TokenAt(index);
+}
 
 const std::string& KeyAt(const JCollection& object, std::size_t index) {
     return static_cast<const JObject&>(object).Members()[index].name;
@@ -44,10 +53,13 @@ void TreeWalk::Write(const JCollection& root, JsonWriter& writer) {
             continue;
         }
         const std::size_t index = frame.next++;
+        // The tokens lie apart in memory: fetching the next one while this one is written hides
+        // most of the wait for it.
+        if (frame.next < Size(collection)) __builtin_prefetch(At(collection, frame.next).get());
         // Each member goes under the key it is stored under, which a token shared between two
         // objects need not carry as its name.
         if (collection.IsObject()) writer.WritePropertyName(KeyAt(collection, index));
-        const JToken& child = *collection.TokenAt(index);
+        const JToken& child = *At(collection, index);
         if (IsCollection(child))
             open(static_cast<const JCollection&>(child));
         else
@@ -62,7 +74,7 @@ JTokenPtr TreeWalk::Copy(const JCollection& root) {
         const auto [source, target] = stack.back();
         stack.pop_back();
         for (std::size_t i = 0; i < Size(*source); ++i) {
-            const JToken& child = *source->TokenAt(i);
+            const JToken& child = *At(*source, i);
             JTokenPtr copy;
             if (IsCollection(child)) {
                 const auto& nested = static_cast<const JCollection&>(child);
@@ -90,7 +102,7 @@ void TreeWalk::Merge(JCollection& target, const JCollection& other) {
     };
     std::vector<Frame> stack;
     if (&target != &other)
-        stack.push_back({target.shared_from_this(), std::const_pointer_cast<JToken>(other.shared_from_this()), 0});
+        stack.push_back({target.shared_from_this(), std::const_pointer_cast<JCollection>(other.shared_from_this()), 0});
     while (!stack.empty()) {
         Frame& frame = stack.back();
         const auto& from = static_cast<const JCollection&>(*frame.other);
@@ -101,13 +113,13 @@ void TreeWalk::Merge(JCollection& target, const JCollection& other) {
         const JTokenPtr into_token = frame.target;
         auto& into = static_cast<JCollection&>(*into_token);
         const std::size_t index = frame.next++;
-        const JTokenPtr incoming = from.TokenAt(index);
+        const JTokenPtr incoming = At(from, index);
         JTokenPtr existing;
         if (into.IsObject()) {
             const JTokenPtr* stored = static_cast<JObject&>(into).members_.Find(KeyAt(from, index));
             if (stored != nullptr) existing = *stored;
         } else if (index < Size(into)) {
-            existing = into.TokenAt(index);
+            existing = At(into, index);
         }
         if (existing && IsCollection(*existing) && existing->Type() == incoming->Type()) {
             if (existing != incoming) stack.push_back({existing, incoming, 0});
