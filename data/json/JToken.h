@@ -43,7 +43,7 @@ public:
 
     JType Type() const { return type_; }
     // Set by an object when the token is stored in it, and by lookups that make a JNone.
-    std::string_view Name() const { return name_.View(); }
+    std::string Name() const { return std::string(name_.View()); }
     void SetName(std::string_view name) { name_ = CompactString(name); }
 
     // The tree of the first JSON value of the text; empty for an empty or blank text. Malformed text
