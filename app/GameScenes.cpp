@@ -1,24 +1,20 @@
 #include "app/GameScenes.h"
 
-#include "engine/core/SceneManager.h"
-#include "engine/core/SceneObject.h"
+#include "data/localization/LResources.h"
+#include "engine/layout/LayoutAssets.h"
+#include "engine/layout/LayoutScenes.h"
 #include "framework/BootScene.h"
 
 namespace fourkitchens {
 
-namespace {
-
-// A placeholder until the lobby exists: its root and a title.
-void BuildLobby(engine::Scene&) {
-    engine::SceneObject* lobby = engine::SceneObject::Create("Lobby");
-    engine::SceneObject::Create("Title", lobby);
-}
-
-}  // namespace
-
 void RegisterGameScenes() {
-    engine::SceneManager::Register(kBootScene, &framework::BuildBootScene);
-    engine::SceneManager::Register(kLobbyScene, &BuildLobby);
+    framework::RegisterBootComponents();
+    // Downloaded patches and language folders apply inside templates too.
+    engine::layout::LayoutAssets::SetLoader([](std::string_view path, const engine::res::AssetType& type) {
+        return ZOdirid::Localization::LResources::Load(path, type);
+    });
+    engine::layout::LayoutScenes::Register(kBootScene);
+    engine::layout::LayoutScenes::Register(kLobbyScene);
 }
 
 }  // namespace fourkitchens

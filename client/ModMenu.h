@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/json/FieldVisitor.h"
 #include "data/update/IUpdateListener.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Settings.h"
@@ -22,6 +23,9 @@ extern const engine::Setting<std::string> kUdidSetting;
 // applies the patches the check finds and restarts the game once they have passed a check.
 class ModMenu : public engine::Behaviour, public ZOdirid::Update::IUpdateListener {
 public:
+    // The fields a layout file can set: none.
+    static void Fields(ZOdirid::Data::Json::FieldVisitor&) {}
+
     // Seconds a passed check holds: no check runs again before they are over.
     static constexpr std::int64_t UPDATE_CHECK_INTERVAL = 10800;
 

@@ -3,10 +3,13 @@
 #include <memory>
 
 #include "client/ModMenu.h"
+#include "data/localization/ModLocalization.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
+#include "engine/layout/ReferenceFields.h"
 #include "framework/FsmManager.h"
+#include "framework/MessengerHelper.h"
 #include "progress/DataController.h"
 #include "progress/GlobalData.h"
 
@@ -26,6 +29,14 @@ const engine::StaticReset resetStatics{&ResetStatics};
 engine::Handle<GameControl> GameControl::Instance() { return instance; }
 
 Brakel::Fsm::IFsmManager* GameControl::FsmManager() { return fsmManager.get(); }
+
+void GameControl::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
+    v.Field("MessengerHelper_", &GameControl::MessengerHelper_);
+    v.Field("DataController_", &GameControl::DataController_);
+    v.Field("GlobalData_", &GameControl::GlobalData_);
+    v.Field("ModMenu_", &GameControl::ModMenu_);
+    v.Field("ModLocalization_", &GameControl::ModLocalization_);
+}
 
 void GameControl::OnCreate() {
     DataController_->ReadTable();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "framework/IFsmManager.h"
@@ -19,12 +20,14 @@ class ModMenu;
 // it shuts the manager down.
 class GameControl : public engine::Behaviour {
 public:
+    // The fields a layout file can set: the five references below.
+    static void Fields(ZOdirid::Data::Json::FieldVisitor& v);
     // The boot component once it has started, else null.
     static engine::Handle<GameControl> Instance();
     // The manager made at the boot component's start, else null.
     static Brakel::Fsm::IFsmManager* FsmManager();
 
-    // Set by the boot scene.
+    // Set by the boot scene's layout.
     engine::Handle<MessengerHelper> MessengerHelper_;
     engine::Handle<DataController> DataController_;
     engine::Handle<GlobalData> GlobalData_;

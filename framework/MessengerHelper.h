@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
 #include "framework/TypeNames.h"
 
@@ -7,6 +8,9 @@
 // cleans the bus up, so the listeners of a scene that goes with it never reach the next one.
 class MessengerHelper : public engine::Behaviour {
 public:
+    // The fields a layout file can set: none.
+    static void Fields(ZOdirid::Data::Json::FieldVisitor&) {}
+
     // Drops every listener and queued message (ids marked permanent excepted).
     void CleanMessenger();
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/json/FieldVisitor.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
@@ -16,6 +17,9 @@ namespace UI {
 // loaded; a module whose Load throws stops the loading, so nothing is saved during that run.
 class ModController : public Singleton<ModController> {
 public:
+    // The fields a layout file can set: none.
+    static void Fields(ZOdirid::Data::Json::FieldVisitor&) {}
+
     // Loads every module in order, logs "ModLoadFinsh" and starts the periodic save.
     void LoadAllMod();
     // Saves every module in order, once they have all been loaded.

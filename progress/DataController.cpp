@@ -12,6 +12,7 @@
 #include "data/json/JObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
+#include "engine/layout/ReferenceFields.h"
 #include "framework/DecimalText.h"
 #include "framework/ModController.h"
 #include "progress/GlobalData.h"
@@ -270,6 +271,14 @@ const T& SlotEntry(const TableDict<std::vector<T>>& table, int key, int index) {
 }  // namespace
 
 engine::Handle<DataController> DataController::Ins() { return instance; }
+
+void DataController::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
+    v.Field("levelOrderConfig", &DataController::levelOrderConfig);
+    v.Field("levelUnlockConfig", &DataController::levelUnlockConfig);
+    v.Field("ItemLvPriceValueImgConfig", &DataController::ItemLvPriceValueImgConfig);
+    v.Field("DailySignRewardConfig", &DataController::DailySignRewardConfig);
+    v.Field("AchievementConfig", &DataController::AchievementConfig);
+}
 
 void DataController::ReadTable() {
     instance = this;

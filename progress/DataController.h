@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/res/TextAsset.h"
@@ -25,6 +26,9 @@
 // of a row the tables lack, where no fallback is named, throws ConfigTableError.
 class DataController : public engine::Behaviour {
 public:
+    // The fields a layout file can set: the five table assets.
+    static void Fields(ZOdirid::Data::Json::FieldVisitor& v);
+
     using LevelOutSide = ::LevelOutSide;
     using RandomLevel = ::RandomLevel;
     using ConstantLevel = ::ConstantLevel;
@@ -35,7 +39,7 @@ public:
     // The component from the start of ReadTable on, else null.
     static engine::Handle<DataController> Ins();
 
-    // The table assets, set by the boot scene.
+    // The table assets, set by the boot scene's layout.
     std::shared_ptr<const engine::res::TextAsset> levelOrderConfig;
     std::shared_ptr<const engine::res::TextAsset> levelUnlockConfig;
     std::shared_ptr<const engine::res::TextAsset> ItemLvPriceValueImgConfig;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "framework/TypeNames.h"
@@ -8,6 +9,9 @@
 // frontier is a plain value.
 class GlobalData : public engine::Behaviour {
 public:
+    // The fields a layout file can set: none.
+    static void Fields(ZOdirid::Data::Json::FieldVisitor&) {}
+
     // The component once OnInit has run, else null.
     static engine::Handle<GlobalData> Ins();
 

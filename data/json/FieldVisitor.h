@@ -11,6 +11,8 @@
 
 namespace ZOdirid::Data::Json {
 
+class JToken;
+
 // Every type filled from data (data assets, key assets, components in layout files) declares its
 // members once, in order, with a static function that names each one:
 //
@@ -21,7 +23,19 @@ namespace ZOdirid::Data::Json {
 //
 // Loaders, the layout lint and the object mapper read that one declaration through FieldsOf<T>().
 
-enum class FieldKind { Bool, Int32, Int64, Float, Double, String, List };
+enum class FieldKind { Bool, Int32, Int64, Float, Double, String, List, Custom };
+
+// A value type that is none of the kinds above (vectors, colours, enumerations, references to scene
+// objects and assets). The layer that declares it says how a JSON value sets one and how one is copied.
+class CustomFieldType {
+public:
+    // Sets the value at target from a JSON value; false when the value does not fit the type.
+    virtual bool Read(void* target, const JToken& value) const = 0;
+    virtual void Copy(void* to, const void* from) const = 0;
+
+protected:
+    ~CustomFieldType() = default;
+};
 
 // The value type of a field.
 struct FieldType {
@@ -32,12 +46,16 @@ struct FieldType {
     std::size_t (*size)(const void* list) = nullptr;
     void (*resize)(void* list, std::size_t count) = nullptr;
     void* (*at)(void* list, std::size_t index) = nullptr;
+    // Custom kinds only.
+    const CustomFieldType* custom = nullptr;
 };
 
 // The FieldType of a C++ member type; only the types below can be fields.
 template <class T>
 struct FieldTypeOf {
-    static_assert(sizeof(T) == 0, "a field is a bool, std::int32_t, std::int64_t, float, double, std::string or a std::vector of those");
+    static_assert(sizeof(T) == 0,
+                  "a field is a bool, std::int32_t, std::int64_t, float, double, std::string, a type with a "
+                  "FieldTypeOf specialization of kind Custom, or a std::vector of those");
 };
 
 namespace detail {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
 #include "framework/TypeNames.h"
 
@@ -8,6 +9,10 @@
 // language of "language.txt" or of the device, where any but the five the game is written in becomes
 // English. Then it loads the text dictionaries "ScriptText" and "UIPrefabText".
 class ModLocalization : public engine::Behaviour {
+public:
+    // The fields a layout file can set: none.
+    static void Fields(ZOdirid::Data::Json::FieldVisitor&) {}
+
 protected:
     void OnStart() override;
 };

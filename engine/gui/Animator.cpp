@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/layout/ValueFields.h"
 
 namespace engine::gui {
 
@@ -49,6 +50,10 @@ bool Animator::IsInState(std::string_view state, int layer) const {
 void Animator::OnUpdate() {
     float step = Time::DeltaTime() * speed_;
     for (auto& [layer, playing] : layers_) playing.seconds += step;
+}
+
+void Animator::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
+    v.Field("speed", &Animator::speed_);
 }
 
 }  // namespace engine::gui

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
 #include "engine/gui/AnimationClip.h"
 
@@ -24,6 +25,9 @@ struct AnimatorStateInfo {
 // Nothing is drawn yet: the animator keeps the state that the game queries.
 class Animator : public Behaviour {
 public:
+    // The fields a layout file can set.
+    static void Fields(ZOdirid::Data::Json::FieldVisitor& v);
+
     // Adds (or replaces) a state of the given name.
     void AddState(std::string name, std::shared_ptr<AnimationClip> clip);
     bool HasState(std::string_view name) const;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/layout/ValueFields.h"
 
 namespace engine::gui {
 
@@ -46,6 +47,13 @@ void AudioSource::OnUpdate() {
     } else {
         Stop();
     }
+}
+
+void AudioSource::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
+    v.Field("volume", &AudioSource::volume_);
+    v.Field("loop", &AudioSource::loop_);
+    v.Field("mute", &AudioSource::mute_);
+    v.Field("playOnEnable", &AudioSource::playOnEnable_);
 }
 
 }  // namespace engine::gui

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
 #include "engine/gui/AudioClip.h"
 
@@ -13,6 +14,9 @@ namespace engine::gui {
 // stops it. The audio output takes the one-shots as they are asked for.
 class AudioSource : public Behaviour {
 public:
+    // The fields a layout file can set.
+    static void Fields(ZOdirid::Data::Json::FieldVisitor& v);
+
     struct OneShot {
         std::shared_ptr<AudioClip> clip;
         float volumeScale;

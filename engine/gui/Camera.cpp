@@ -8,6 +8,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/gui/Screen.h"
 #include "engine/gui/VecMath.h"
+#include "engine/layout/ValueFields.h"
 
 namespace engine::gui {
 namespace {
@@ -91,6 +92,15 @@ Ray ScreenRay(const Camera* camera, Vec2 screenPoint) {
 Vec2 WorldToScreenPoint(const Camera* camera, Vec3 world) {
     if (!camera) return {world.x, world.y};
     return XY(camera->WorldToScreenPoint(world));
+}
+
+void Camera::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
+    v.Field("orthographicSize", &Camera::orthographicSize_);
+    v.Field("nearClip", &Camera::nearClip_);
+    v.Field("farClip", &Camera::farClip_);
+    v.Field("depth", &Camera::depth_);
+    v.Field("viewport", &Camera::viewport_);
+    v.Field("isMain", &Camera::isMain_);
 }
 
 }  // namespace engine::gui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vec.h"
 #include "engine/gui/Rect.h"
@@ -15,6 +16,9 @@ namespace engine::gui {
 // the camera along its axis.
 class Camera final : public Behaviour {
 public:
+    // The fields a layout file can set.
+    static void Fields(ZOdirid::Data::Json::FieldVisitor& v);
+
     float OrthographicSize() const { return orthographicSize_; }
     void SetOrthographicSize(float size) { orthographicSize_ = size; }
     float NearClip() const { return nearClip_; }

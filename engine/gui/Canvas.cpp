@@ -9,6 +9,10 @@
 #include "engine/gui/LayoutRect.h"
 #include "engine/gui/Screen.h"
 #include "engine/gui/WorldPlacement.h"
+#include "engine/layout/ReferenceFields.h"
+
+ENGINE_ENUM_FIELD(engine::gui::CanvasMode, "CanvasMode", {"ScreenOverlay", engine::gui::CanvasMode::ScreenOverlay},
+                  {"CameraSpace", engine::gui::CanvasMode::CameraSpace}, {"WorldSpace", engine::gui::CanvasMode::WorldSpace})
 
 namespace engine::gui {
 
@@ -131,5 +135,14 @@ void Canvas::OnCreate() {
 void Canvas::OnEnabled() { Refresh(); }
 
 void Canvas::OnDestroyed() { GuiFrame::Untrack(*this); }
+
+void Canvas::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
+    v.Field("mode", &Canvas::mode_);
+    v.Field("camera", &Canvas::camera_);
+    v.Field("planeDistance", &Canvas::planeDistance_);
+    v.Field("overrideSorting", &Canvas::overrideSorting_);
+    v.Field("sortingLayer", &Canvas::sortingLayer_);
+    v.Field("sortingOrder", &Canvas::sortingOrder_);
+}
 
 }  // namespace engine::gui

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Vec.h"
@@ -36,6 +37,9 @@ struct CanvasScaling {
 // Graphics take pointer hits only through a PointerHitTarget on their nearest canvas.
 class Canvas final : public Behaviour {
 public:
+    // The fields a layout file can set.
+    static void Fields(ZOdirid::Data::Json::FieldVisitor& v);
+
     CanvasMode Mode() const { return mode_; }
     void SetMode(CanvasMode mode);
     Camera* WorldCamera() const;

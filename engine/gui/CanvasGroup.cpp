@@ -1,6 +1,7 @@
 #include "engine/gui/CanvasGroup.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/layout/ValueFields.h"
 
 namespace engine::gui {
 namespace {
@@ -25,6 +26,13 @@ bool CanvasGroup::AllowInteraction(const SceneObject& object) {
 
 bool CanvasGroup::AllowHits(const SceneObject& object) {
     return EveryGroupAllows(object, [](const CanvasGroup& g) { return g.BlocksHits(); });
+}
+
+void CanvasGroup::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
+    v.Field("alpha", &CanvasGroup::alpha_);
+    v.Field("interactable", &CanvasGroup::interactable_);
+    v.Field("blocksHits", &CanvasGroup::blocksHits_);
+    v.Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups_);
 }
 
 }  // namespace engine::gui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
 
 namespace engine::gui {
@@ -9,6 +10,9 @@ namespace engine::gui {
 // allow); a group that ignores parent groups hides the groups above it.
 class CanvasGroup final : public Behaviour {
 public:
+    // The fields a layout file can set.
+    static void Fields(ZOdirid::Data::Json::FieldVisitor& v);
+
     float Alpha() const { return alpha_; }
     void SetAlpha(float alpha) { alpha_ = alpha < 0 ? 0 : (alpha > 1 ? 1 : alpha); }
     bool Interactable() const { return interactable_; }

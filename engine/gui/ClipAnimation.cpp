@@ -32,4 +32,6 @@ void ClipAnimation::OnUpdate() {
     if (!playing_->Loop() && seconds_ >= playing_->Length()) Stop();
 }
 
+void ClipAnimation::Fields(ZOdirid::Data::Json::FieldVisitor&) {}
+
 }  // namespace engine::gui

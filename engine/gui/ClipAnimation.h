@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
 #include "engine/gui/AnimationClip.h"
 
@@ -14,6 +15,9 @@ namespace engine::gui {
 // Nothing is drawn yet: the component keeps the state that the game queries.
 class ClipAnimation : public Behaviour {
 public:
+    // The fields a layout file can set.
+    static void Fields(ZOdirid::Data::Json::FieldVisitor& v);
+
     void AddClip(std::shared_ptr<AnimationClip> clip);
     std::shared_ptr<AnimationClip> Clip(std::string_view name) const;
     // Starts the clip from its beginning; false (and nothing changes) when there is none of that name.

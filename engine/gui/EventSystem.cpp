@@ -162,4 +162,6 @@ void EventSystem::DeliverKeys() {
     }
 }
 
+void EventSystem::Fields(ZOdirid::Data::Json::FieldVisitor&) {}
+
 }  // namespace engine::gui

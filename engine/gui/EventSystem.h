@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Input.h"
@@ -24,6 +25,9 @@ namespace engine::gui {
 // Pointer positions are screen pixels with the origin at the bottom-left.
 class EventSystem final : public Behaviour {
 public:
+    // The fields a layout file can set.
+    static void Fields(ZOdirid::Data::Json::FieldVisitor& v);
+
     static constexpr double kDoubleClickSeconds = 0.3;
     static constexpr float kDragThreshold = 10;
 

@@ -5,6 +5,7 @@
 #include "engine/gui/GuiFrame.h"
 #include "engine/gui/LayoutRect.h"
 #include "engine/gui/MeshModifier.h"
+#include "engine/layout/ValueFields.h"
 
 namespace engine::gui {
 
@@ -63,6 +64,11 @@ void Graphic::AddQuad(MeshBuilder& mesh, Rect rect, Rect uv, Color32 color) {
     mesh.AddVertex({rect.XMax(), rect.YMin(), 0}, color, {uv.XMax(), uv.YMin()});
     mesh.AddTriangle(first, first + 1, first + 2);
     mesh.AddTriangle(first + 2, first + 3, first);
+}
+
+void Graphic::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
+    v.Field("color", &Graphic::color_);
+    v.Field("hitTarget", &Graphic::hitTarget_);
 }
 
 }  // namespace engine::gui

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vec.h"
 #include "engine/gui/Color.h"
@@ -23,6 +24,9 @@ class Material;
 // modifiers of the object rewrite it in component order.
 class Graphic : public Behaviour, public RectSizeListener {
 public:
+    // The fields a layout file can set.
+    static void Fields(ZOdirid::Data::Json::FieldVisitor& v);
+
     Color GetColor() const { return color_; }
     void SetColor(Color color);
     const std::shared_ptr<Material>& GetMaterial() const { return material_; }

@@ -6,6 +6,14 @@
 #include <vector>
 
 #include "engine/gui/LayoutRect.h"
+#include "engine/layout/ValueFields.h"
+
+ENGINE_ENUM_FIELD(engine::gui::ImageType, "ImageType", {"Simple", engine::gui::ImageType::Simple},
+                  {"Sliced", engine::gui::ImageType::Sliced}, {"Tiled", engine::gui::ImageType::Tiled},
+                  {"Filled", engine::gui::ImageType::Filled})
+ENGINE_ENUM_FIELD(engine::gui::FillMethod, "FillMethod", {"Horizontal", engine::gui::FillMethod::Horizontal},
+                  {"Vertical", engine::gui::FillMethod::Vertical}, {"Radial90", engine::gui::FillMethod::Radial90},
+                  {"Radial180", engine::gui::FillMethod::Radial180}, {"Radial360", engine::gui::FillMethod::Radial360})
 
 namespace engine::gui {
 namespace {
@@ -223,6 +231,16 @@ void Image::AddRadial(MeshBuilder& mesh, Rect rect, Rect uv, Color32 color) cons
             mesh.AddTriangle(centre, centre + i + 1, centre + i);
         }
     }
+}
+
+void Image::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
+    Graphic::Fields(v);
+    v.Field("type", &Image::type_);
+    v.Field("fillMethod", &Image::fillMethod_);
+    v.Field("fillAmount", &Image::fillAmount_);
+    v.Field("fillOrigin", &Image::fillOrigin_);
+    v.Field("fillClockwise", &Image::fillClockwise_);
+    v.Field("preserveAspect", &Image::preserveAspect_);
 }
 
 }  // namespace engine::gui

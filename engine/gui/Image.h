@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/json/FieldVisitor.h"
 #include "engine/gui/Graphic.h"
 #include "engine/gui/Sprite.h"
 
@@ -20,6 +21,9 @@ enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 // and for tiled images, the sprite is stretched like a simple one.
 class Image : public Graphic {
 public:
+    // The fields a layout file can set.
+    static void Fields(ZOdirid::Data::Json::FieldVisitor& v);
+
     const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
     void SetSprite(std::shared_ptr<Sprite> sprite);
     ImageType Type() const { return type_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vec.h"
 
@@ -8,6 +9,12 @@ namespace engine::gui {
 // Where an object is asked to walk, and how fast; nothing moves it yet.
 class NavAgent : public Behaviour {
 public:
+    // The fields a layout file can set.
+    static void Fields(ZOdirid::Data::Json::FieldVisitor& v) {
+        v.Field("speed", &NavAgent::speed_);
+        v.Field("stopped", &NavAgent::stopped_);
+    }
+
     bool HasDestination() const { return hasDestination_; }
     Vec3 Destination() const { return destination_; }
     void SetDestination(Vec3 destination) {

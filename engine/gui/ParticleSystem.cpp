@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/layout/ValueFields.h"
 
 namespace engine::gui {
 
@@ -52,6 +53,12 @@ void ParticleSystem::OnUpdate() {
     } else {
         Stop(false);
     }
+}
+
+void ParticleSystem::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
+    v.Field("duration", &ParticleSystem::duration_);
+    v.Field("loop", &ParticleSystem::loop_);
+    v.Field("playOnEnable", &ParticleSystem::playOnEnable_);
 }
 
 }  // namespace engine::gui

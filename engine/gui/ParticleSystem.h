@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
 
 namespace engine::gui {
@@ -8,6 +9,9 @@ namespace engine::gui {
 // plays on enable starts it. Nothing is drawn yet: it keeps the state that the game queries.
 class ParticleSystem : public Behaviour {
 public:
+    // The fields a layout file can set.
+    static void Fields(ZOdirid::Data::Json::FieldVisitor& v);
+
     float Duration() const { return duration_; }
     void SetDuration(float seconds) { duration_ = seconds; }
     bool Loop() const { return loop_; }

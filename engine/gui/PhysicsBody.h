@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vec.h"
 
@@ -8,6 +9,12 @@ namespace engine::gui {
 // The physical state of an object; nothing simulates it yet.
 class PhysicsBody : public Behaviour {
 public:
+    // The fields a layout file can set.
+    static void Fields(ZOdirid::Data::Json::FieldVisitor& v) {
+        v.Field("kinematic", &PhysicsBody::kinematic_);
+        v.Field("freezeRotation", &PhysicsBody::freezeRotation_);
+    }
+
     Vec3 Velocity() const { return velocity_; }
     void SetVelocity(Vec3 velocity) { velocity_ = velocity; }
     bool Kinematic() const { return kinematic_; }

@@ -29,4 +29,6 @@ void PointerHitTarget::OnDisabled() {
     std::erase_if(enabledTargets, [this](const Handle<PointerHitTarget>& t) { return t.Get() == this || !t; });
 }
 
+void PointerHitTarget::Fields(ZOdirid::Data::Json::FieldVisitor&) {}
+
 }  // namespace engine::gui

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
 
 namespace engine::gui {
@@ -10,6 +11,9 @@ namespace engine::gui {
 // pointer hits. A canvas without one is seen but never hit.
 class PointerHitTarget final : public Behaviour {
 public:
+    // The fields a layout file can set.
+    static void Fields(ZOdirid::Data::Json::FieldVisitor& v);
+
     // The enabled hit targets in the order they were enabled.
     static std::vector<PointerHitTarget*> AllEnabled();
 

@@ -1,6 +1,7 @@
 #include "engine/gui/RawImage.h"
 
 #include "engine/gui/LayoutRect.h"
+#include "engine/layout/ValueFields.h"
 
 namespace engine::gui {
 
@@ -23,5 +24,10 @@ void RawImage::SetNativeSize() {
 }
 
 void RawImage::PopulateMesh(MeshBuilder& mesh) { AddQuad(mesh, LocalRect(), uvRect_, ToColor32(GetColor())); }
+
+void RawImage::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
+    Graphic::Fields(v);
+    v.Field("uvRect", &RawImage::uvRect_);
+}
 
 }  // namespace engine::gui

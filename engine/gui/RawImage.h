@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/json/FieldVisitor.h"
 #include "engine/gui/Graphic.h"
 #include "engine/gui/Texture.h"
 
@@ -10,6 +11,9 @@ namespace engine::gui {
 // A graphic showing a whole texture, or the part of it named by texture coordinates.
 class RawImage : public Graphic {
 public:
+    // The fields a layout file can set.
+    static void Fields(ZOdirid::Data::Json::FieldVisitor& v);
+
     const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
     void SetTexture(std::shared_ptr<Texture> texture);
     // The shown part in texture units; (0, 0, 1, 1) is the whole texture.

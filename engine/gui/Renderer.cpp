@@ -1,4 +1,5 @@
 #include "engine/gui/Renderer.h"
+#include "engine/layout/ValueFields.h"
 
 namespace engine::gui {
 
@@ -25,6 +26,11 @@ std::shared_ptr<Material> Renderer::OwnMaterial() {
         ownsFirst_ = true;
     }
     return materials_.front();
+}
+
+void Renderer::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
+    v.Field("sortingLayer", &Renderer::sortingLayer_);
+    v.Field("sortingOrder", &Renderer::sortingOrder_);
 }
 
 }  // namespace engine::gui

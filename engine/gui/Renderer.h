@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
 #include "engine/gui/Material.h"
 
@@ -14,6 +15,9 @@ namespace engine::gui {
 // too; OwnMaterial gives this renderer a copy of its own, made on first use.
 class Renderer : public Behaviour {
 public:
+    // The fields a layout file can set.
+    static void Fields(ZOdirid::Data::Json::FieldVisitor& v);
+
     const std::string& SortingLayer() const { return sortingLayer_; }
     void SetSortingLayer(std::string name) { sortingLayer_ = std::move(name); }
     int SortingOrder() const { return sortingOrder_; }

@@ -9,6 +9,12 @@
 #include "engine/gui/LayoutRect.h"
 #include "engine/gui/PointerEventData.h"
 #include "engine/gui/VecMath.h"
+#include "engine/layout/ReferenceFields.h"
+
+ENGINE_ENUM_FIELD(engine::gui::ScrollView::Movement, "ScrollView.Movement",
+                  {"Unrestricted", engine::gui::ScrollView::Movement::Unrestricted},
+                  {"Elastic", engine::gui::ScrollView::Movement::Elastic},
+                  {"Clamped", engine::gui::ScrollView::Movement::Clamped})
 
 namespace engine::gui {
 namespace {
@@ -241,6 +247,18 @@ void ScrollView::OnAfterUpdate() {
         previousPosition_ = now;
         valueChanged_.Invoke(NormalizedPosition());
     }
+}
+
+void ScrollView::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
+    v.Field("content", &ScrollView::content_);
+    v.Field("viewport", &ScrollView::viewport_);
+    v.Field("horizontal", &ScrollView::horizontal_);
+    v.Field("vertical", &ScrollView::vertical_);
+    v.Field("movement", &ScrollView::movement_);
+    v.Field("elasticity", &ScrollView::elasticity_);
+    v.Field("inertia", &ScrollView::inertia_);
+    v.Field("decelerationRate", &ScrollView::decelerationRate_);
+    v.Field("clipsContent", &ScrollView::clipsContent_);
 }
 
 }  // namespace engine::gui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/MulticastDelegate.h"
@@ -20,6 +21,9 @@ class LayoutRect;
 // the viewport.
 class ScrollView : public Behaviour, public BeginDragHandler, public DragHandler, public EndDragHandler {
 public:
+    // The fields a layout file can set.
+    static void Fields(ZOdirid::Data::Json::FieldVisitor& v);
+
     enum class Movement { Unrestricted, Elastic, Clamped };
 
     LayoutRect* Content() const;

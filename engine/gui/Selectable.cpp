@@ -4,6 +4,7 @@
 #include "engine/gui/CanvasGroup.h"
 #include "engine/gui/EventSystem.h"
 #include "engine/gui/Graphic.h"
+#include "engine/layout/ReferenceFields.h"
 
 namespace engine::gui {
 
@@ -37,6 +38,11 @@ void Selectable::OnPointerExit(PointerEventData&) { hovered_ = false; }
 void Selectable::OnDisabled() {
     hovered_ = false;
     pressed_ = false;
+}
+
+void Selectable::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
+    v.Field("interactable", &Selectable::interactable_);
+    v.Field("targetGraphic", &Selectable::targetGraphic_);
 }
 
 }  // namespace engine::gui

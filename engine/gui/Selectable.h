@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/gui/EventHandlers.h"
@@ -19,6 +20,9 @@ class Selectable : public Behaviour,
                    public SelectHandler,
                    public DeselectHandler {
 public:
+    // The fields a layout file can set.
+    static void Fields(ZOdirid::Data::Json::FieldVisitor& v);
+
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool interactable) { interactable_ = interactable; }
     // Its own flag, and every canvas group above it allows interaction.

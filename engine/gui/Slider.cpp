@@ -8,6 +8,13 @@
 #include "engine/gui/LayoutRect.h"
 #include "engine/gui/PointerEventData.h"
 #include "engine/gui/VecMath.h"
+#include "engine/layout/ReferenceFields.h"
+
+ENGINE_ENUM_FIELD(engine::gui::Slider::Direction, "Slider.Direction",
+                  {"LeftToRight", engine::gui::Slider::Direction::LeftToRight},
+                  {"RightToLeft", engine::gui::Slider::Direction::RightToLeft},
+                  {"BottomToTop", engine::gui::Slider::Direction::BottomToTop},
+                  {"TopToBottom", engine::gui::Slider::Direction::TopToBottom})
 
 namespace engine::gui {
 namespace {
@@ -125,6 +132,17 @@ void Slider::OnPointerDown(PointerEventData& pointer) {
 
 void Slider::OnDrag(PointerEventData& pointer) {
     if (IsInteractable()) FollowPointer(pointer);
+}
+
+void Slider::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
+    Selectable::Fields(v);
+    v.Field("minValue", &Slider::min_);
+    v.Field("maxValue", &Slider::max_);
+    v.Field("wholeNumbers", &Slider::wholeNumbers_);
+    v.Field("value", &Slider::value_);
+    v.Field("direction", &Slider::direction_);
+    v.Field("fill", &Slider::fill_);
+    v.Field("handle", &Slider::handle_);
 }
 
 }  // namespace engine::gui

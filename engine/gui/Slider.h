@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/json/FieldVisitor.h"
 #include "engine/core/Handle.h"
 #include "engine/core/MulticastDelegate.h"
 #include "engine/gui/Selectable.h"
@@ -14,6 +15,9 @@ class LayoutRect;
 // while the slider is interactable.
 class Slider : public Selectable, public DragHandler {
 public:
+    // The fields a layout file can set.
+    static void Fields(ZOdirid::Data::Json::FieldVisitor& v);
+
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     float MinValue() const { return min_; }

@@ -5,12 +5,19 @@
 #include "engine/gui/Color.h"
 #include "engine/gui/Renderer.h"
 #include "engine/gui/Sprite.h"
+#include "engine/layout/ValueFields.h"
 
 namespace engine::gui {
 
 // Draws a sprite in the world at its object's placement, tinted by a colour.
 class SpriteRenderer : public Renderer {
 public:
+    // The fields a layout file can set.
+    static void Fields(ZOdirid::Data::Json::FieldVisitor& v) {
+        Renderer::Fields(v);
+        v.Field("color", &SpriteRenderer::color_);
+    }
+
     const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
     void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
     Color GetColor() const { return color_; }

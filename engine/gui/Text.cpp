@@ -1,6 +1,14 @@
 #include "engine/gui/Text.h"
 
 #include "engine/gui/GuiFrame.h"
+#include "engine/layout/ValueFields.h"
+
+ENGINE_ENUM_FIELD(engine::gui::TextAlignment, "TextAlignment",
+                  {"UpperLeft", engine::gui::TextAlignment::UpperLeft}, {"UpperCenter", engine::gui::TextAlignment::UpperCenter},
+                  {"UpperRight", engine::gui::TextAlignment::UpperRight}, {"MiddleLeft", engine::gui::TextAlignment::MiddleLeft},
+                  {"MiddleCenter", engine::gui::TextAlignment::MiddleCenter}, {"MiddleRight", engine::gui::TextAlignment::MiddleRight},
+                  {"LowerLeft", engine::gui::TextAlignment::LowerLeft}, {"LowerCenter", engine::gui::TextAlignment::LowerCenter},
+                  {"LowerRight", engine::gui::TextAlignment::LowerRight})
 
 namespace engine::gui {
 
@@ -44,6 +52,14 @@ void Text::FontTextureRebuilt(const Font& font) {
 void Text::FontTextureRebuiltForAll(const Font& font) {
     for (Graphic* graphic : GuiFrame::EnabledGraphics())
         if (auto* text = dynamic_cast<Text*>(graphic)) text->FontTextureRebuilt(font);
+}
+
+void Text::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
+    Graphic::Fields(v);
+    v.Field("content", &Text::content_);
+    v.Field("fontSize", &Text::fontSize_);
+    v.Field("alignment", &Text::alignment_);
+    v.Field("visibleCharacterLimit", &Text::visibleLimit_);
 }
 
 }  // namespace engine::gui

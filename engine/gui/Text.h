@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "data/json/FieldVisitor.h"
 #include "engine/gui/Font.h"
 #include "engine/gui/Graphic.h"
 
@@ -19,6 +20,9 @@ enum class TextAlignment {
 // renderer; until then a text builds no vertices.
 class Text : public Graphic {
 public:
+    // The fields a layout file can set.
+    static void Fields(ZOdirid::Data::Json::FieldVisitor& v);
+
     const std::string& Content() const { return content_; }
     void SetContent(std::string content);
     const std::shared_ptr<Font>& GetFont() const { return font_; }

@@ -2,6 +2,7 @@
 
 #include "engine/gui/PointerEventData.h"
 #include "engine/gui/Text.h"
+#include "engine/layout/ReferenceFields.h"
 
 namespace engine::gui {
 namespace {
@@ -115,6 +116,15 @@ void TextInput::OnKey(const KeyEventData& key) {
 void TextInput::OnDisabled() {
     Selectable::OnDisabled();
     EndEditing();
+}
+
+void TextInput::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
+    Selectable::Fields(v);
+    v.Field("content", &TextInput::content_);
+    v.Field("characterLimit", &TextInput::characterLimit_);
+    v.Field("masked", &TextInput::masked_);
+    v.Field("text", &TextInput::text_);
+    v.Field("placeholder", &TextInput::placeholder_);
 }
 
 }  // namespace engine::gui

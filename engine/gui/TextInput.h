@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/json/FieldVisitor.h"
 #include "engine/core/Handle.h"
 #include "engine/core/MulticastDelegate.h"
 #include "engine/gui/Selectable.h"
@@ -18,6 +19,9 @@ class Text;
 // while empty.
 class TextInput : public Selectable, public PointerClickHandler, public KeyHandler {
 public:
+    // The fields a layout file can set.
+    static void Fields(ZOdirid::Data::Json::FieldVisitor& v);
+
     const std::string& Content() const { return content_; }
     // Cut to the character limit; raises ValueChanged on a change.
     void SetContent(std::string content);

@@ -1,6 +1,7 @@
 #include "engine/gui/Toggle.h"
 
 #include "engine/gui/Graphic.h"
+#include "engine/layout/ReferenceFields.h"
 
 namespace engine::gui {
 
@@ -28,6 +29,12 @@ void Toggle::ShowMark() {
 
 void Toggle::OnPointerClick(PointerEventData&) {
     if (IsActiveAndEnabled() && IsInteractable()) SetIsOn(!isOn_);
+}
+
+void Toggle::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
+    Selectable::Fields(v);
+    v.Field("isOn", &Toggle::isOn_);
+    v.Field("mark", &Toggle::mark_);
 }
 
 }  // namespace engine::gui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/json/FieldVisitor.h"
 #include "engine/core/Handle.h"
 #include "engine/core/MulticastDelegate.h"
 #include "engine/gui/Selectable.h"
@@ -10,6 +11,9 @@ namespace engine::gui {
 // if any, is enabled exactly while it is on.
 class Toggle : public Selectable, public PointerClickHandler {
 public:
+    // The fields a layout file can set.
+    static void Fields(ZOdirid::Data::Json::FieldVisitor& v);
+
     bool IsOn() const { return isOn_; }
     // Raises ValueChanged when the state changes.
     void SetIsOn(bool on);

@@ -147,6 +147,9 @@ void SetValue(void* target, const FieldType& type, const JToken& token, const Ta
         case FieldKind::List:
             SetList(target, type, token, where);
             return;
+        case FieldKind::Custom:
+            if (!type.custom->Read(target, token)) WrongType(where, type, token);
+            return;
     }
 }
 
@@ -157,8 +160,14 @@ void JsonFields::Fill(void* object, const std::vector<FieldInfo>& fields, const 
     for (const auto& member : members.Members()) {
         const FieldInfo* field = ZOdirid::Data::Json::FindField(fields, member.name);
         if (!field) throw AssetLoadError(std::string(where) + ": there is no field \"" + member.name + "\"");
-        SetValue(field->In(object), field->Type(), *member.token, Target{where, "\"" + member.name + "\""});
+        Set(object, *field, *member.token, where);
     }
+}
+
+std::string JsonFields::Describe(const JToken& value) { return Found(value); }
+
+void JsonFields::Set(void* object, const FieldInfo& field, const JToken& value, std::string_view where) {
+    SetValue(field.In(object), field.Type(), value, Target{where, "\"" + field.Name() + "\""});
 }
 
 }  // namespace engine::res

@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/layout/LayoutScenes.h"
 #include "framework/BootScene.h"
 #include "framework/DecimalText.h"
 #include "framework/FsmState.h"
@@ -77,8 +78,9 @@ std::vector<std::string> Names(const std::vector<SceneObject*>& objects) {
 class BootTest : public framework_test::FrameworkTest {
 protected:
     explicit BootTest(bool failSecond = false) {
+        framework::RegisterBootComponents();
         SceneManager::Register("Boot", [this, failSecond](Scene& scene) {
-            framework::BuildBootScene(scene);
+            engine::layout::LayoutScenes::Load("Boot")->Build();
             SceneObject* controller = nullptr;
             for (SceneObject* root : scene.RootObjects())
                 if (root->Name() == "ModController") controller = root;
@@ -257,7 +259,8 @@ TEST_F(FailingBootTest, ModuleThatFailsToLoadStopsLoadingAndNothingIsEverSaved) 
 TEST(BootReset, NextEngineStartsWithoutBootState) {
     {
         engine::Engine first(framework_test::TestOptions());
-        SceneManager::Register("Boot", framework::BuildBootScene);
+        framework::RegisterBootComponents();
+        engine::layout::LayoutScenes::Register("Boot");
         SceneManager::Register("Lobby", [](Scene&) {});
         first.LoadSceneNow("Boot");
         first.Step(0.25f);

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/TempDir.h"
+#include "engine/layout/LayoutScenes.h"
 #include "framework/BootScene.h"
 #include "progress/DataController.h"
 #include "support/LogCapture.h"
@@ -16,7 +17,8 @@ TEST(BootTables, TheBootSceneReadsTheShippedTables) {
     engine::EngineOptions options;
     options.dataDir = data.Path();
     engine::Engine engine(std::move(options));
-    engine::SceneManager::Register("Boot", framework::BuildBootScene);
+    framework::RegisterBootComponents();
+    engine::layout::LayoutScenes::Register("Boot");
     engine::SceneManager::Register("Lobby", [](engine::Scene&) {});
     testing_support::LogCapture log;
 
