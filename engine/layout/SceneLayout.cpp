@@ -10,18 +10,12 @@
 
 namespace engine::layout {
 
-namespace {
-
-// Scenes load by resource path like every other asset, so downloaded bundles can replace them.
-// Registered when this file is linked, which building a scene from its layout does.
-[[maybe_unused]] const bool registered = [] {
+bool RegisterSceneLayoutLoader() {
     res::AssetLoaders::Register(res::AssetLoader(res::AssetType::Of<SceneLayout>(), {"json"}, [](const res::AssetSource& source) {
         return std::make_shared<SceneLayout>(LayoutReader::ReadScene(source));
     }));
     return true;
-}();
-
-}  // namespace
+}
 
 SceneLayout::SceneLayout(Blueprint blueprint) : blueprint_(std::move(blueprint)) {}
 

@@ -23,4 +23,9 @@ private:
     Blueprint blueprint_;
 };
 
+// Files of this type load through the resource layer like every other asset, so downloaded bundles
+// can replace them. Every file that can name the type registers its loader before main runs.
+bool RegisterSceneLayoutLoader();
+inline const bool sceneLayoutLoaderRegistered = RegisterSceneLayoutLoader();
+
 }  // namespace engine::layout

@@ -15,7 +15,7 @@ class Template final : public res::Asset {
 public:
     explicit Template(Blueprint blueprint);
 
-    const Blueprint& GetBlueprint() const;
+    const Blueprint& GetBlueprint() const { return blueprint_; }
     const std::string& RootName() const { return blueprint_.Nodes().front().name; }
 
     // Makes an instance under parent (null: a root of the scene being built, else of the active scene),
@@ -27,5 +27,10 @@ public:
 private:
     Blueprint blueprint_;
 };
+
+// Files of this type load through the resource layer like every other asset, so downloaded bundles
+// can replace them. Every file that can name the type registers its loader before main runs.
+bool RegisterTemplateLoader();
+inline const bool templateLoaderRegistered = RegisterTemplateLoader();
 
 }  // namespace engine::layout

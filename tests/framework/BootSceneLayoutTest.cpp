@@ -1,0 +1,73 @@
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "FrameworkTest.h"
+#include "client/ModMenu.h"
+#include "data/localization/ModLocalization.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/layout/ComponentTypes.h"
+#include "engine/layout/LayoutScenes.h"
+#include "framework/BootScene.h"
+#include "framework/GameControl.h"
+#include "framework/MessengerHelper.h"
+#include "progress/DataController.h"
+#include "progress/GlobalData.h"
+
+namespace {
+
+using engine::SceneManager;
+using engine::SceneObject;
+using testing::ElementsAre;
+
+// "Name: Type, Type" per root, with the type names layout files use.
+std::vector<std::string> Contents(const std::vector<SceneObject*>& roots) {
+    std::vector<std::string> contents;
+    for (const SceneObject* root : roots) {
+        std::string text = root->Name() + ":";
+        for (const engine::Component* c : root->Components()) text += " " + engine::layout::ComponentTypes::Of(*c)->Name();
+        contents.push_back(text + (root->ChildCount() ? " children" : ""));
+    }
+    return contents;
+}
+
+class BootSceneLayoutTest : public framework_test::FrameworkTest {
+protected:
+    BootSceneLayoutTest() {
+        framework::RegisterBootComponents();
+        engine::layout::LayoutScenes::Register("Boot");
+        engine::layout::LayoutScenes::Register("Lobby");
+    }
+};
+
+TEST_F(BootSceneLayoutTest, BootSceneFromItsFileHasTheBootObjectsWiredTogether) {
+    engine_.LoadSceneNow("Boot");
+    const std::vector<SceneObject*> roots = SceneManager::KeptScene().RootObjects();
+    EXPECT_THAT(Contents(roots),
+                ElementsAre("GameControl: Game.DontDestroyThis GameControl MessengerHelper",
+                            "DataController: Game.DontDestroyThis DataController", "GlobalData: Game.DontDestroyThis GlobalData",
+                            "ModController: Game.DontDestroyThis UI.ModController", "ModMenu: Game.DontDestroyThis UI.ModMenu",
+                            "ModLocalization: Game.DontDestroyThis ModLocalization"));
+    const GameControl& boot = *roots[0]->GetComponent<GameControl>();
+    EXPECT_EQ(boot.MessengerHelper_.Get(), roots[0]->GetComponent<MessengerHelper>());
+    EXPECT_EQ(boot.DataController_.Get(), roots[1]->GetComponent<DataController>());
+    EXPECT_EQ(boot.GlobalData_.Get(), roots[2]->GetComponent<GlobalData>());
+    EXPECT_EQ(boot.ModMenu_.Get(), roots[4]->GetComponent<UI::ModMenu>());
+    EXPECT_EQ(boot.ModLocalization_.Get(), roots[5]->GetComponent<ModLocalization>());
+}
+
+TEST_F(BootSceneLayoutTest, LobbyFromItsFileIsThePlaceholderRootWithItsTitle) {
+    engine_.LoadSceneNow("Lobby");
+    const std::vector<SceneObject*> roots = SceneManager::ActiveScene().RootObjects();
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_EQ(roots[0]->Name(), "Lobby");
+    ASSERT_EQ(roots[0]->ChildCount(), 1u);
+    EXPECT_EQ(roots[0]->Child(0)->Name(), "Title");
+    EXPECT_TRUE(roots[0]->Components().empty());
+    EXPECT_TRUE(roots[0]->Child(0)->Components().empty());
+}
+
+}  // namespace
