@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -11,6 +12,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/layout/ComponentTypes.h"
 #include "engine/layout/LayoutScenes.h"
+#include "engine/res/BuiltinResources.h"
+#include "engine/res/TextAsset.h"
 #include "framework/BootScene.h"
 #include "framework/GameControl.h"
 #include "framework/MessengerHelper.h"
@@ -57,6 +60,14 @@ TEST_F(BootSceneLayoutTest, BootSceneFromItsFileHasTheBootObjectsWiredTogether) 
     EXPECT_EQ(boot.GlobalData_.Get(), roots[2]->GetComponent<GlobalData>());
     EXPECT_EQ(boot.ModMenu_.Get(), roots[4]->GetComponent<UI::ModMenu>());
     EXPECT_EQ(boot.ModLocalization_.Get(), roots[5]->GetComponent<ModLocalization>());
+    const DataController& tables = *boot.DataController_;
+    for (const auto& [table, name] : {std::pair{&tables.levelOrderConfig, "levelOrderConfig"},
+                                      {&tables.levelUnlockConfig, "levelUnlockConfig"},
+                                      {&tables.ItemLvPriceValueImgConfig, "ItemLvPriceValueImgConfig"},
+                                      {&tables.DailySignRewardConfig, "DailySignRewardConfig"},
+                                      {&tables.AchievementConfig, "AchievementConfig"}})
+        EXPECT_EQ(*table, engine::res::BuiltinResources::Load<engine::res::TextAsset>("Tables/" + std::string(name)).Shared())
+            << name;
 }
 
 TEST_F(BootSceneLayoutTest, LobbyFromItsFileIsThePlaceholderRootWithItsTitle) {
