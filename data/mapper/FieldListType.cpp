@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 
 #include "data/mapper/TypeOf.h"
 
@@ -17,6 +18,9 @@ const MappedType& FieldListType::Of(const FieldType& type) {
         case FieldKind::Double: return TypeOf<double>();
         case FieldKind::String: return TypeOf<std::string>();
         case FieldKind::List: break;
+        case FieldKind::Custom:
+            // Engine value types (vectors, colours, references) belong to layout files, not to mapped data.
+            throw std::logic_error("The object mapper has no description of the field type " + type.name);
     }
     static std::mutex lock;
     static std::map<const FieldType*, std::unique_ptr<const FieldListType>> lists;
