@@ -9,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/layout/LayoutLint.h"
+#include "engine/render/ImageAssets.h"
 #include "framework/BootScene.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
         engine::EngineOptions options;
         options.assetsDir = dir;
         engine::Engine engine(std::move(options));
+        engine::render::ImageAssets::Register();
         framework::RegisterBootComponents();
         const std::vector<std::string> faults = engine::layout::LayoutLint::Check(dir);
         for (const std::string& fault : faults) std::cerr << fault << "\n";

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/gui/LayoutRect.h"
-#include "engine/layout/ValueFields.h"
+#include "engine/layout/ReferenceFields.h"
 
 ENGINE_ENUM_FIELD(engine::gui::ImageType, "ImageType", {"Simple", engine::gui::ImageType::Simple},
                   {"Sliced", engine::gui::ImageType::Sliced}, {"Tiled", engine::gui::ImageType::Tiled},
@@ -235,6 +235,7 @@ void Image::AddRadial(MeshBuilder& mesh, Rect rect, Rect uv, Color32 color) cons
 
 void Image::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
     Graphic::Fields(v);
+    v.Field("sprite", &Image::sprite_);
     v.Field("type", &Image::type_);
     v.Field("fillMethod", &Image::fillMethod_);
     v.Field("fillAmount", &Image::fillAmount_);

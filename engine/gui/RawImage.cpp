@@ -1,7 +1,7 @@
 #include "engine/gui/RawImage.h"
 
 #include "engine/gui/LayoutRect.h"
-#include "engine/layout/ValueFields.h"
+#include "engine/layout/ReferenceFields.h"
 
 namespace engine::gui {
 
@@ -27,6 +27,7 @@ void RawImage::PopulateMesh(MeshBuilder& mesh) { AddQuad(mesh, LocalRect(), uvRe
 
 void RawImage::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
     Graphic::Fields(v);
+    v.Field("texture", &RawImage::texture_);
     v.Field("uvRect", &RawImage::uvRect_);
 }
 

@@ -5,7 +5,7 @@
 #include "engine/gui/Color.h"
 #include "engine/gui/Renderer.h"
 #include "engine/gui/Sprite.h"
-#include "engine/layout/ValueFields.h"
+#include "engine/layout/ReferenceFields.h"
 
 namespace engine::gui {
 
@@ -15,6 +15,7 @@ public:
     // The fields a layout file can set.
     static void Fields(ZOdirid::Data::Json::FieldVisitor& v) {
         Renderer::Fields(v);
+        v.Field("sprite", &SpriteRenderer::sprite_);
         v.Field("color", &SpriteRenderer::color_);
     }
 

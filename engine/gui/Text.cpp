@@ -1,7 +1,7 @@
 #include "engine/gui/Text.h"
 
 #include "engine/gui/GuiFrame.h"
-#include "engine/layout/ValueFields.h"
+#include "engine/layout/ReferenceFields.h"
 
 ENGINE_ENUM_FIELD(engine::gui::TextAlignment, "TextAlignment",
                   {"UpperLeft", engine::gui::TextAlignment::UpperLeft}, {"UpperCenter", engine::gui::TextAlignment::UpperCenter},
@@ -57,6 +57,7 @@ void Text::FontTextureRebuiltForAll(const Font& font) {
 void Text::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
     Graphic::Fields(v);
     v.Field("content", &Text::content_);
+    v.Field("font", &Text::font_);
     v.Field("fontSize", &Text::fontSize_);
     v.Field("alignment", &Text::alignment_);
     v.Field("visibleCharacterLimit", &Text::visibleLimit_);

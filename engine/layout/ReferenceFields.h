@@ -9,8 +9,13 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeName.h"
+#include "engine/gui/Font.h"
 #include "engine/gui/LayoutRect.h"
+#include "engine/gui/Sprite.h"
+#include "engine/gui/Texture.h"
 #include "engine/layout/ValueFields.h"
+#include "engine/render/SpriteAsset.h"
+#include "engine/render/TextureAsset.h"
 #include "engine/res/Asset.h"
 #include "engine/res/AssetType.h"
 #include "engine/res/DataAssetLoader.h"
@@ -62,7 +67,7 @@ public:
 };
 
 // A field that holds a loaded asset (a template, a data asset): a shared pointer to const. A layout
-// file writes its resource path, loaded through LayoutAssets when the layout is read.
+// file writes its resource path, loaded through LayoutAssets when the layout is read; null for none.
 class AssetReferenceType : public ZOdirid::Data::Json::CustomFieldType {
 public:
     bool Read(void*, const ZOdirid::Data::Json::JToken&) const override { return false; }
@@ -85,9 +90,59 @@ public:
     }
 };
 
+// A field that holds what an asset carries rather than the asset itself: an image's sprite from a
+// sprite file, a raw image's texture from a picture. Written as the asset's resource path.
+template <class Value, class A>
+class HeldAssetFieldType final : public AssetReferenceType {
+public:
+    using Extract = const Value& (A::*)() const;
+    explicit HeldAssetFieldType(Extract extract) : extract_(extract) {}
+
+    const res::AssetType& Type() const override { return res::AssetType::Of<A>(); }
+    void Set(void* field, std::shared_ptr<const res::Asset> asset) const override {
+        *static_cast<Value*>(field) = asset ? (static_cast<const A&>(*asset).*extract_)() : Value();
+    }
+    void Copy(void* to, const void* from) const override { *static_cast<Value*>(to) = *static_cast<const Value*>(from); }
+
+private:
+    Extract extract_;
+};
+
+// A text's font, written as the font's name ("Arial.ttf"); every name draws in the bundled face.
+bool ReadFont(std::shared_ptr<gui::Font>& font, const ZOdirid::Data::Json::JToken& json);
+
 }  // namespace engine::layout
 
 namespace ZOdirid::Data::Json {
+
+template <>
+struct FieldTypeOf<std::shared_ptr<engine::gui::Sprite>> {
+    static const FieldType& Get() {
+        static const engine::layout::HeldAssetFieldType<std::shared_ptr<engine::gui::Sprite>, engine::render::SpriteAsset> custom(
+            &engine::render::SpriteAsset::GetSprite);
+        static const FieldType type = engine::layout::CustomKind("reference to a sprite", custom);
+        return type;
+    }
+};
+
+template <>
+struct FieldTypeOf<std::shared_ptr<engine::gui::Texture>> {
+    static const FieldType& Get() {
+        static const engine::layout::HeldAssetFieldType<std::shared_ptr<engine::gui::Texture>, engine::render::TextureAsset> custom(
+            &engine::render::TextureAsset::GetTexture);
+        static const FieldType type = engine::layout::CustomKind("reference to a texture", custom);
+        return type;
+    }
+};
+
+template <>
+struct FieldTypeOf<std::shared_ptr<engine::gui::Font>> {
+    static const FieldType& Get() {
+        static const engine::layout::ValueFieldType<std::shared_ptr<engine::gui::Font>> custom(&engine::layout::ReadFont);
+        static const FieldType type = engine::layout::CustomKind("font name", custom);
+        return type;
+    }
+};
 
 template <class T>
 struct FieldTypeOf<engine::Handle<T>> {

@@ -9,9 +9,13 @@
 #include "engine/gui/Button.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/Image.h"
+#include "engine/gui/RawImage.h"
 #include "engine/gui/Slider.h"
 #include "engine/gui/Text.h"
 #include "engine/layout/LayoutAssets.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/ImageAssets.h"
+#include "engine/render/Png.h"
 #include "engine/res/Bundle.h"
 #include "support/ZipWriter.h"
 
@@ -191,14 +195,18 @@ TEST_F(TemplateTest, DownloadedBundleEntryStandsInForTheBuiltInTemplate) {
 }
 
 TEST_F(TemplateTest, EngineWidgetsTakeTheirFieldsAndReferencesFromTheFile) {
+    const engine::gui::Color32 pixels[4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {0, 0, 0, 0}};
+    Put("UI/Sprites/dot.png", engine::render::Png::Encode(2, 2, pixels));
+    engine::render::ImageAssets::Register();
     Put("UI/Widgets.json", R"({"layout": "template", "root": {"name": "Widgets",
       "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
       "components": [{"type": "Canvas", "fields": {"mode": "WorldSpace", "sortingOrder": 3}}, {"type": "PointerHitTarget"}],
       "children": [
         {"name": "Back", "rect": {}, "components": [
-          {"type": "Image", "fields": {"color": [0, 0, 0, 0.5], "type": "Filled", "fillAmount": 0.5}},
+          {"type": "Image", "fields": {"sprite": "UI/Sprites/dot", "color": [0, 0, 0, 0.5], "type": "Filled", "fillAmount": 0.5}},
           {"type": "Button", "fields": {"targetGraphic": "Widgets/Back", "interactable": false}}]},
-        {"name": "Title", "rect": {}, "components": [{"type": "Text", "fields": {"content": "大厅", "alignment": "MiddleCenter"}}]},
+        {"name": "Title", "rect": {}, "components": [{"type": "Text", "fields": {"content": "大厅", "font": "Arial.ttf", "alignment": "MiddleCenter"}}]},
+        {"name": "Photo", "rect": {}, "components": [{"type": "RawImage", "fields": {"texture": "UI/Sprites/dot"}}]},
         {"name": "Volume", "rect": {}, "components": [{"type": "Slider", "fields": {"fill": "Widgets/Back", "direction": "BottomToTop"}}]}
       ]}})");
     SceneObject* widgets = Load("UI/Widgets")->Instantiate();
@@ -210,12 +218,18 @@ TEST_F(TemplateTest, EngineWidgetsTakeTheirFieldsAndReferencesFromTheFile) {
     EXPECT_EQ(image.GetColor(), (engine::gui::Color{0, 0, 0, 0.5f}));
     EXPECT_EQ(image.Type(), engine::gui::ImageType::Filled);
     EXPECT_FLOAT_EQ(image.FillAmount(), 0.5f);
+    ASSERT_TRUE(image.GetSprite());
+    EXPECT_EQ(image.GetSprite()->PixelRect().Size(), (engine::Vec2{2, 2}));
+    const auto& photo = *widgets->Find("Photo")->GetComponent<engine::gui::RawImage>();
+    ASSERT_TRUE(photo.GetTexture());
+    EXPECT_EQ(photo.GetTexture()->Width(), 2);
     const auto& button = *back->GetComponent<engine::gui::Button>();
     EXPECT_FALSE(button.Interactable());
     EXPECT_EQ(button.TargetGraphic(), &image);
     const auto& title = *widgets->Find("Title")->GetComponent<engine::gui::Text>();
     EXPECT_EQ(title.Content(), "大厅");
     EXPECT_EQ(title.Alignment(), engine::gui::TextAlignment::MiddleCenter);
+    EXPECT_EQ(title.GetFont(), engine::render::Fonts::Named("Arial.ttf"));
     const auto& volume = *widgets->Find("Volume")->GetComponent<engine::gui::Slider>();
     EXPECT_EQ(volume.GetDirection(), engine::gui::Slider::Direction::BottomToTop);
     EXPECT_EQ(volume.FillRect(), LayoutRect::Of(*back));
