@@ -21,13 +21,6 @@ void RectValues::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
     v.Field("sizeDelta", &RectValues::sizeDelta);
 }
 
-std::size_t Blueprint::RootCount() const {
-    std::size_t count = 0;
-    for (const NodeSpec& node : nodes_)
-        if (node.parent == NodeSpec::kNoParent) ++count;
-    return count;
-}
-
 std::size_t Blueprint::AddNode(NodeSpec node) {
     node.firstComponent = components_.size();
     node.componentCount = 0;

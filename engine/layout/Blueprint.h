@@ -67,7 +67,6 @@ class Blueprint {
 public:
     const std::vector<NodeSpec>& Nodes() const { return nodes_; }
     const std::vector<ComponentSpec>& Components() const { return components_; }
-    std::size_t RootCount() const;
 
     std::size_t AddNode(NodeSpec node);
     void AddComponent(ComponentSpec component);

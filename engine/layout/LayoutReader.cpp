@@ -185,9 +185,8 @@ private:
         const JTokenPtr* components = nullptr;
         const JTokenPtr* children = nullptr;
         for (const JObject::Member& member : members.Members()) {
-            if (member.name == "name") {
-                continue;
-            } else if (member.name == "rect") {
+            if (member.name == "name") continue;
+            if (member.name == "rect") {
                 rect = &member.token;
             } else if (member.name == "components") {
                 components = &member.token;
