@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/json/FieldVisitor.h"
 #include "engine/core/Component.h"
 
 namespace engine::gui {
@@ -7,6 +8,12 @@ namespace engine::gui {
 // The size a layout would like its object to have; a negative side means "no preference".
 class LayoutElement final : public Component {
 public:
+    // The fields a layout file can set.
+    static void Fields(ZOdirid::Data::Json::FieldVisitor& v) {
+        v.Field("preferredWidth", &LayoutElement::preferredWidth_);
+        v.Field("preferredHeight", &LayoutElement::preferredHeight_);
+    }
+
     float PreferredWidth() const { return preferredWidth_; }
     void SetPreferredWidth(float width) { preferredWidth_ = width; }
     float PreferredHeight() const { return preferredHeight_; }

@@ -10,6 +10,7 @@
 #include "engine/gui/EventSystem.h"
 #include "engine/gui/HitArea.h"
 #include "engine/gui/Image.h"
+#include "engine/gui/LayoutElement.h"
 #include "engine/gui/Light.h"
 #include "engine/gui/MeshFilter.h"
 #include "engine/gui/MeshRenderer.h"
@@ -45,6 +46,7 @@ std::vector<ComponentType> EngineComponentTypes() {
         ComponentType::Of<Slider>("Slider"),
         ComponentType::Of<TextInput>("TextInput"),
         ComponentType::Of<ScrollView>("ScrollView"),
+        ComponentType::Of<LayoutElement>("LayoutElement"),
         ComponentType::Of<Animator>("Animator"),
         ComponentType::Of<ClipAnimation>("ClipAnimation"),
         ComponentType::Of<ParticleSystem>("ParticleSystem"),
