@@ -16,7 +16,7 @@
 #include "engine/render/ImageAssets.h"
 #include "engine/render/SpriteAsset.h"
 #include "engine/render/SpriteAtlas.h"
-#include "engine/render/UiRenderer.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/UiShaders.h"
 #include "engine/res/BuiltinResources.h"
 
@@ -105,13 +105,13 @@ void BM_RenderLobbyLikeScreen(benchmark::State& state) {
     int widgets = BuildScreen();
     engine.Step(1.0f / 60);
     engine::render::FrameBuffer frame(kWidth, kHeight);
-    engine::render::UiRenderer::Render(frame);
+    engine::render::SceneRenderer::Render(frame);
     engine::render::GlyphCache* glyphs = engine::render::Fonts::GlyphsFor(nullptr);
     state.counters["first_frame_glyph_hit_rate"] = glyphs->HitRate();
     glyphs->ResetCounters();
     for (auto _ : state) {
         frame.Clear({0, 0, 0, 255});
-        engine::render::UiRenderer::Render(frame);
+        engine::render::SceneRenderer::Render(frame);
         benchmark::DoNotOptimize(frame.Pixels().data());
     }
     state.counters["widgets"] = widgets;

@@ -12,6 +12,7 @@
 #include "engine/gui/CanvasGroup.h"
 #include "engine/gui/Graphic.h"
 #include "engine/gui/LayoutRect.h"
+#include "engine/gui/Renderer.h"
 #include "engine/gui/ScrollView.h"
 #include "engine/gui/SortingLayers.h"
 #include "engine/render/FrameMapping.h"
@@ -25,6 +26,7 @@ struct Context {
     const gui::Camera* camera;
     float alpha;
     PixelRect clip;
+    bool hidden;  // beneath a disabled canvas or one no camera shows
 };
 
 constexpr std::size_t kNoBatch = std::numeric_limits<std::size_t>::max();
@@ -51,7 +53,7 @@ PixelRect ClipOf(const gui::LayoutRect& rect, const gui::Camera* camera, int fra
     float maxX = -minX;
     float maxY = -minX;
     for (const Vec3& corner : rect.LocalCorners()) {
-        Vec2 p = map({corner.x, corner.y});
+        Vec2 p = map(corner);
         minX = std::min(minX, p.x);
         maxX = std::max(maxX, p.x);
         minY = std::min(minY, p.y);
@@ -69,16 +71,22 @@ public:
 
     void Walk(SceneObject& object, Context context) {
         if (!object.ActiveInHierarchy()) return;
-        if (gui::Canvas* canvas = object.GetComponent<gui::Canvas>()) {
-            if (!canvas->IsEnabledSelf()) return;
-            if (canvas->IsRoot() || canvas->OverrideSorting()) {
+        for (gui::Camera* camera : object.GetComponents<gui::Camera>())
+            if (camera->IsEnabledSelf()) cameras_.push_back(camera);
+        for (gui::Renderer* renderer : object.GetComponents<gui::Renderer>())
+            if (renderer->IsEnabledSelf()) renderers_.push_back(renderer);
+        if (gui::Canvas* canvas = object.GetComponent<gui::Canvas>(); canvas && !context.hidden) {
+            if (!canvas->IsEnabledSelf()) context.hidden = true;
+            if (canvas->IsRoot() && !CameraOf(*canvas, context.camera)) context.hidden = true;
+            if (context.hidden) {
+                context.batch = kNoBatch;
+            } else if (canvas->IsRoot() || canvas->OverrideSorting()) {
                 if (canvas->IsRoot()) {
-                    if (!CameraOf(*canvas, context.camera)) return;
                     context.alpha = 1;
                     context.clip = {0, 0, width_, height_};
                 }
                 context.batch = batches_.size();
-                batches_.push_back({canvas, context.camera, {}});
+                batches_.push_back({context.camera, canvas, nullptr, {}});
             }
         }
         if (context.batch == kNoBatch) {
@@ -104,36 +112,44 @@ public:
         viewports_.resize(viewports);
     }
 
-    std::vector<CanvasBatch> Sorted() {
+    std::vector<DrawBatch> Sorted() {
+        std::stable_sort(cameras_.begin(), cameras_.end(),
+                         [](const gui::Camera* a, const gui::Camera* b) { return a->Depth() < b->Depth(); });
+        for (const gui::Camera* camera : cameras_)
+            for (gui::Renderer* renderer : renderers_) batches_.push_back({camera, nullptr, renderer, {}});
         std::vector<std::size_t> order(batches_.size());
         for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
         auto key = [&](std::size_t i) {
-            const CanvasBatch& b = batches_[i];
+            const DrawBatch& b = batches_[i];
             bool overlay = b.camera == nullptr;
-            return std::make_tuple(overlay, overlay ? 0.0f : b.camera->Depth(),
-                                   gui::SortingLayers::Order(b.canvas->SortingLayer()), b.canvas->SortingOrder());
+            const std::string& layer = b.canvas ? b.canvas->SortingLayer() : b.renderer->SortingLayer();
+            int sortingOrder = b.canvas ? b.canvas->SortingOrder() : b.renderer->SortingOrder();
+            return std::make_tuple(overlay, overlay ? 0.0f : b.camera->Depth(), gui::SortingLayers::Order(layer),
+                                   sortingOrder);
         };
         std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
-        std::vector<CanvasBatch> sorted;
+        std::vector<DrawBatch> sorted;
         sorted.reserve(order.size());
         for (std::size_t i : order)
-            if (!batches_[i].items.empty()) sorted.push_back(std::move(batches_[i]));
+            if (batches_[i].renderer || !batches_[i].items.empty()) sorted.push_back(std::move(batches_[i]));
         return sorted;
     }
 
 private:
     int width_;
     int height_;
-    std::vector<CanvasBatch> batches_;
+    std::vector<DrawBatch> batches_;
+    std::vector<const gui::Camera*> cameras_;
+    std::vector<gui::Renderer*> renderers_;
     // The viewports of the clipping scroll views above the object being walked.
     std::vector<const SceneObject*> viewports_;
 };
 
 }  // namespace
 
-std::vector<CanvasBatch> DrawList::Collect(int frameWidth, int frameHeight) {
+std::vector<DrawBatch> DrawList::Collect(int frameWidth, int frameHeight) {
     Collector collector(frameWidth, frameHeight);
-    Context outside{kNoBatch, nullptr, 1, {0, 0, frameWidth, frameHeight}};
+    Context outside{kNoBatch, nullptr, 1, {0, 0, frameWidth, frameHeight}, false};
     std::vector<Scene*> scenes = SceneManager::LoadedScenes();
     scenes.insert(scenes.begin(), &SceneManager::KeptScene());
     for (Scene* scene : scenes)

@@ -11,6 +11,7 @@ namespace engine::gui {
 class Camera;
 class Canvas;
 class Graphic;
+class Renderer;
 }  // namespace engine::gui
 
 namespace engine::render {
@@ -23,21 +24,24 @@ struct DrawItem {
     PixelRect clip;
 };
 
-// The graphics of one canvas that sorts on its own (a root canvas, or a nested one overriding its
-// sorting), in hierarchy order, nested canvases that do not override included.
-struct CanvasBatch {
-    gui::Canvas* canvas;
+// One step of a frame: the graphics of a canvas that sorts on its own (a root canvas, or a nested one
+// overriding its sorting) in hierarchy order, nested canvases that do not override included; or one
+// renderer (a mesh or sprite in the world) seen through a camera.
+struct DrawBatch {
     const gui::Camera* camera;  // null: drawn over the screen after every camera
+    gui::Canvas* canvas;        // null for a renderer
+    gui::Renderer* renderer;    // null for a canvas
     std::vector<DrawItem> items;
 };
 
-// What a frame shows, in drawing order: the canvases seen through cameras by camera depth, then the
-// overlay canvases; within each, by sorting layer, then sorting order, then hierarchy order. Only
-// active objects with enabled components count; a disabled canvas hides everything beneath it; a
-// world-space canvas needs its camera or a main camera.
+// What a frame shows, in drawing order: for each active camera by depth, the canvases it shows and
+// the renderers (every camera sees every renderer), then the overlay canvases; within each, by
+// sorting layer, then sorting order, then hierarchy order. Only active objects with enabled
+// components count; a disabled canvas hides everything beneath it; a world-space canvas needs its
+// camera or a main camera.
 class DrawList {
 public:
-    static std::vector<CanvasBatch> Collect(int frameWidth, int frameHeight);
+    static std::vector<DrawBatch> Collect(int frameWidth, int frameHeight);
 };
 
 }  // namespace engine::render

@@ -16,7 +16,8 @@ FrameMapping FrameMapping::Of(const SceneObject& object, const gui::Camera* came
     Vec2 origin = toFrame({0, 0, 0});
     Vec2 alongX = toFrame({1, 0, 0}) - origin;
     Vec2 alongY = toFrame({0, 1, 0}) - origin;
-    return {alongX.x, alongX.y, alongY.x, alongY.y, origin.x, origin.y};
+    Vec2 alongZ = toFrame({0, 0, 1}) - origin;
+    return {alongX.x, alongX.y, alongY.x, alongY.y, alongZ.x, alongZ.y, origin.x, origin.y};
 }
 
 float FrameMapping::VerticalScale() const { return std::sqrt(yx * yx + yy * yy); }

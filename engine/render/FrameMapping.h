@@ -11,21 +11,26 @@ class Camera;
 
 namespace engine::render {
 
-// The affine map from an object's local plane (x, y) to the points of a frame (x to the right, y
+// The affine map from an object's local space to the points of a frame (x to the right, y
 // downwards): through the object's transform, then the camera that shows it (null: an overlay canvas,
-// whose world units are screen pixels). UI is flat and cameras are orthographic, so three points
-// fix it.
+// whose world units are screen pixels). Cameras are orthographic, so four points fix it; depth is
+// dropped.
 struct FrameMapping {
     float xx = 1;  // frame x per local x
     float xy = 0;  // frame y per local x
     float yx = 0;  // frame x per local y
     float yy = 1;  // frame y per local y
+    float zx = 0;  // frame x per local z
+    float zy = 0;  // frame y per local z
     float x0 = 0;
     float y0 = 0;
 
     static FrameMapping Of(const SceneObject& object, const gui::Camera* camera, int frameHeight);
 
     Vec2 operator()(Vec2 local) const { return {x0 + xx * local.x + yx * local.y, y0 + xy * local.x + yy * local.y}; }
+    Vec2 operator()(Vec3 local) const {
+        return {x0 + xx * local.x + yx * local.y + zx * local.z, y0 + xy * local.x + yy * local.y + zy * local.z};
+    }
     // Frame pixels per local unit along y: the scale texts are rendered at.
     float VerticalScale() const;
     // No rotation, no shear, no mirroring: local x goes right and local y goes up by the same scale.

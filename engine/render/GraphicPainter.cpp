@@ -63,7 +63,7 @@ void GraphicPainter::PaintMesh(gui::Graphic& graphic, const FrameMapping& map, c
     const std::vector<std::uint32_t>& indices = mesh.Indices();
     auto corner = [&](std::uint32_t index) {
         const gui::UiVertex& v = vertices[index];
-        Vec2 p = map({v.position.x, v.position.y});
+        Vec2 p = map(v.position);
         return RasterVertex{p.x, p.y, v.uv0.x, v.uv0.y, Faded(gui::ToColor(v.color), item.alpha)};
     };
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
@@ -81,7 +81,7 @@ void GraphicPainter::PaintText(gui::Text& text, const FrameMapping& map, const D
         RichText::Parse(text.Content(), Faded(text.GetColor(), item.alpha), static_cast<float>(text.FontSize()));
     TextBox box{rect.width * scale, rect.height * scale, text.Alignment()};
     std::vector<PlacedGlyph> placed = TextLayout::Lay(chars, scale, box, *glyphs, text.VisibleCharacterLimit());
-    Vec2 topLeft = map({rect.XMin(), rect.YMax()});
+    Vec2 topLeft = map(Vec2{rect.XMin(), rect.YMax()});
     if (map.IsUpright(scale)) {
         for (const PlacedGlyph& p : placed) {
             int x = static_cast<int>(std::lround(topLeft.x + p.x)) + p.glyph->left;
@@ -91,7 +91,7 @@ void GraphicPainter::PaintText(gui::Text& text, const FrameMapping& map, const D
         return;
     }
     // Turned or stretched: each glyph's mask is drawn as a quad through the mapping.
-    auto toFrame = [&](float px, float py) { return map({rect.XMin() + px / scale, rect.YMax() - py / scale}); };
+    auto toFrame = [&](float px, float py) { return map(Vec2{rect.XMin() + px / scale, rect.YMax() - py / scale}); };
     for (const PlacedGlyph& p : placed) {
         const CoverageMask& mask = p.glyph->mask;
         if (mask.Empty()) continue;

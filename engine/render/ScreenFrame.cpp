@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/StaticReset.h"
 #include "engine/gui/Screen.h"
-#include "engine/render/UiRenderer.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/UiShaders.h"
 
 namespace engine::render {
@@ -42,7 +42,7 @@ void ScreenFrame::Draw() {
     } else {
         state.frame->Clear(kBackground);
     }
-    UiRenderer::Render(*state.frame);
+    SceneRenderer::Render(*state.frame);
 }
 
 const FrameBuffer& ScreenFrame::Last() {

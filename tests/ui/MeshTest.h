@@ -14,7 +14,7 @@
 #include "engine/gui/LayoutRect.h"
 #include "engine/gui/Screen.h"
 #include "engine/render/FrameBuffer.h"
-#include "engine/render/UiRenderer.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/UiShaders.h"
 
 namespace mesh_test {
@@ -43,7 +43,7 @@ protected:
     engine::render::FrameBuffer Render() {
         runner_.Frames(1);
         engine::render::FrameBuffer frame(160, 120);
-        engine::render::UiRenderer::Render(frame);
+        engine::render::SceneRenderer::Render(frame);
         return frame;
     }
     // A pixel counted from the bottom-left, as screen points are.

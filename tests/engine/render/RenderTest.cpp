@@ -10,7 +10,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/res/BuiltinResources.h"
 #include "engine/render/Png.h"
-#include "engine/render/UiRenderer.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/UiShaders.h"
 
 namespace render_test {
@@ -65,7 +65,7 @@ engine::gui::LayoutRect& RenderTest::MakeRect(const std::string& name, engine::S
 engine::render::FrameBuffer RenderTest::Render() {
     runner_.Frames(1);
     engine::render::FrameBuffer frame(kWidth, kHeight);
-    engine::render::UiRenderer::Render(frame);
+    engine::render::SceneRenderer::Render(frame);
     return frame;
 }
 

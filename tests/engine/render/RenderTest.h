@@ -21,10 +21,11 @@ namespace render_test {
 // A fresh engine on a small screen whose canvases keep one unit per pixel, so a test places its
 // widgets in frame pixels (y upwards from the bottom-left).
 class RenderTest : public testing::Test {
-protected:
+public:
     static constexpr int kWidth = 160;
     static constexpr int kHeight = 120;
 
+protected:
     RenderTest();
 
     engine::gui::Canvas& MakeCanvas(const std::string& name, int sortingOrder = 0);

@@ -6,12 +6,18 @@
 #include "engine/gui/Camera.h"
 #include "engine/gui/CanvasGroup.h"
 #include "engine/gui/Image.h"
+#include "engine/gui/Material.h"
+#include "engine/gui/Mesh.h"
+#include "engine/gui/MeshFilter.h"
+#include "engine/gui/MeshRenderer.h"
+#include "engine/gui/Shader.h"
+#include "engine/gui/SpriteRenderer.h"
 #include "engine/gui/ScrollView.h"
 #include "engine/gui/SortingLayers.h"
 #include "engine/gui/Text.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/PlaceholderArt.h"
-#include "engine/render/UiRenderer.h"
+#include "engine/render/SceneRenderer.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -27,7 +33,7 @@ constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kBlue{0, 0, 1, 1};
 constexpr Color32 kBlack{0, 0, 0, 255};
 
-class UiRendererTest : public RenderTest {
+class SceneRendererTest : public RenderTest {
 protected:
     Image& Fill(engine::SceneObject* parent, Color color, Vec2 position = {0, 0}, Vec2 size = {kWidth, kHeight}) {
         auto* image = MakeRect("Fill", parent, position, size).Owner().AddComponent<Image>();
@@ -38,7 +44,7 @@ protected:
     static bool IsBlue(Color32 p) { return p.b > 200 && p.r < 50; }
 };
 
-TEST_F(UiRendererTest, CanvasesDrawBySortingLayerThenOrderThenHierarchy) {
+TEST_F(SceneRendererTest, CanvasesDrawBySortingLayerThenOrderThenHierarchy) {
     engine::gui::SortingLayers::Define({"Default", "Top"});
     struct Case {
         std::string redLayer;
@@ -69,7 +75,7 @@ TEST_F(UiRendererTest, CanvasesDrawBySortingLayerThenOrderThenHierarchy) {
     }
 }
 
-TEST_F(UiRendererTest, NestedCanvasesDrawWithTheirOuterCanvasUnlessTheyOverrideSorting) {
+TEST_F(SceneRendererTest, NestedCanvasesDrawWithTheirOuterCanvasUnlessTheyOverrideSorting) {
     auto& outer = MakeCanvas("Outer", 0);
     auto& middle = MakeCanvas("Middle", 5);
     Fill(&middle.Owner(), kBlue);
@@ -82,7 +88,7 @@ TEST_F(UiRendererTest, NestedCanvasesDrawWithTheirOuterCanvasUnlessTheyOverrideS
     EXPECT_TRUE(IsRed(At(Render(), 10, 10)));
 }
 
-TEST_F(UiRendererTest, OverlayCanvasesDrawOverCanvasesSeenThroughACamera) {
+TEST_F(SceneRendererTest, OverlayCanvasesDrawOverCanvasesSeenThroughACamera) {
     auto* cameraObject = engine::SceneObject::Create("Camera");
     cameraObject->GetTransform().SetLocalPosition({0, 0, -10});
     auto* camera = cameraObject->AddComponent<engine::gui::Camera>();
@@ -102,7 +108,7 @@ TEST_F(UiRendererTest, OverlayCanvasesDrawOverCanvasesSeenThroughACamera) {
     EXPECT_EQ(At(Render(), 10, kHeight - 10), kBlack);
 }
 
-TEST_F(UiRendererTest, HiddenObjectsComponentsAndCanvasesDrawNothing) {
+TEST_F(SceneRendererTest, HiddenObjectsComponentsAndCanvasesDrawNothing) {
     auto& canvas = MakeCanvas("Canvas");
     Image& inactive = Fill(&canvas.Owner(), kRed, {0, 0}, {20, 20});
     inactive.Owner().SetActive(false);
@@ -118,7 +124,7 @@ TEST_F(UiRendererTest, HiddenObjectsComponentsAndCanvasesDrawNothing) {
     for (Color32 p : frame.Pixels()) ASSERT_EQ(p, kBlack);
 }
 
-TEST_F(UiRendererTest, CanvasGroupsMultiplyAlphaUnlessOneIgnoresItsParents) {
+TEST_F(SceneRendererTest, CanvasGroupsMultiplyAlphaUnlessOneIgnoresItsParents) {
     auto& canvas = MakeCanvas("Canvas");
     auto& outer = MakeRect("Outer", &canvas.Owner(), {0, 0}, {kWidth, kHeight});
     outer.Owner().AddComponent<engine::gui::CanvasGroup>()->SetAlpha(0.5f);
@@ -133,7 +139,7 @@ TEST_F(UiRendererTest, CanvasGroupsMultiplyAlphaUnlessOneIgnoresItsParents) {
     EXPECT_NEAR(At(Render(), 5, 5).r, 128, 1);
 }
 
-TEST_F(UiRendererTest, ScrollViewsClipTheSubtreeOfTheirViewport) {
+TEST_F(SceneRendererTest, ScrollViewsClipTheSubtreeOfTheirViewport) {
     auto& canvas = MakeCanvas("Canvas");
     auto& outerView = MakeRect("Outer", &canvas.Owner(), {10, 10}, {100, 80});
     auto* outer = outerView.Owner().AddComponent<engine::gui::ScrollView>();
@@ -161,18 +167,18 @@ protected:
     void PopulateMesh(engine::gui::MeshBuilder&) override { throw std::runtime_error("no mesh"); }
 };
 
-TEST_F(UiRendererTest, AGraphicThatThrowsIsLoggedAndTheOthersStillDraw) {
+TEST_F(SceneRendererTest, AGraphicThatThrowsIsLoggedAndTheOthersStillDraw) {
     auto& canvas = MakeCanvas("Canvas");
     MakeRect("Broken", &canvas.Owner(), {0, 0}, {20, 20}).Owner().AddComponent<Broken>();
     Fill(&canvas.Owner(), kBlue, {20, 0}, {20, 20});
     testing_support::LogCapture log;
     engine::render::FrameBuffer frame(kWidth, kHeight);
-    engine::render::UiRenderer::Render(frame);
+    engine::render::SceneRenderer::Render(frame);
     EXPECT_TRUE(log.Contains("Error while drawing \"Broken\": no mesh"));
     EXPECT_TRUE(IsBlue(At(frame, 25, 5)));
 }
 
-TEST_F(UiRendererTest, ATurnedTextIsDrawnTurned) {
+TEST_F(SceneRendererTest, ATurnedTextIsDrawnTurned) {
     auto& canvas = MakeCanvas("Canvas");
     auto& rect = MakeRect("Label", &canvas.Owner(), {60, 40}, {80, 20});
     rect.SetPivot({0.5f, 0.5f});
@@ -195,7 +201,7 @@ TEST_F(UiRendererTest, ATurnedTextIsDrawnTurned) {
     EXPECT_GT(lit(turned, 92, 20, 108, 100), 50);    // a column through the centre
 }
 
-TEST_F(UiRendererTest, EveryFontNameIsServedByTheBundledFace) {
+TEST_F(SceneRendererTest, EveryFontNameIsServedByTheBundledFace) {
     auto& canvas = MakeCanvas("Canvas");
     auto* text = MakeRect("Label", &canvas.Owner(), {0, 0}, {kWidth, kHeight}).Owner().AddComponent<engine::gui::Text>();
     text->SetContent("Arial 字体");
@@ -207,7 +213,7 @@ TEST_F(UiRendererTest, EveryFontNameIsServedByTheBundledFace) {
     EXPECT_EQ(Render().Pixels(), withoutFont.Pixels());
 }
 
-TEST_F(UiRendererTest, AFontFileThatCannotBeOpenedIsLoggedOnceAndTextsAreSkipped) {
+TEST_F(SceneRendererTest, AFontFileThatCannotBeOpenedIsLoggedOnceAndTextsAreSkipped) {
     engine_.GetSettings().Set("fontFile", "/no/such/font.ttc");
     auto& canvas = MakeCanvas("Canvas");
     auto* text = MakeRect("Label", &canvas.Owner(), {0, 0}, {kWidth, kHeight}).Owner().AddComponent<engine::gui::Text>();
@@ -219,7 +225,7 @@ TEST_F(UiRendererTest, AFontFileThatCannotBeOpenedIsLoggedOnceAndTextsAreSkipped
     for (Color32 p : frame.Pixels()) ASSERT_EQ(p, kBlack);
 }
 
-TEST_F(UiRendererTest, ASpriteWithoutPixelsDrawsALabelledPlaceholderPerName) {
+TEST_F(SceneRendererTest, ASpriteWithoutPixelsDrawsALabelledPlaceholderPerName) {
     auto missing = std::make_shared<engine::gui::Sprite>("Oven", nullptr, engine::gui::Rect{0, 0, 40, 30});
     auto again = std::make_shared<engine::gui::Sprite>("Oven", nullptr, engine::gui::Rect{0, 0, 40, 30});
     auto other = std::make_shared<engine::gui::Sprite>("Fridge", nullptr, engine::gui::Rect{0, 0, 40, 30});
@@ -236,6 +242,72 @@ TEST_F(UiRendererTest, ASpriteWithoutPixelsDrawsALabelledPlaceholderPerName) {
     int label = 0;
     for (int x = 14; x < 46; ++x) label += At(frame, x, 25).g + 80 < fill.g;
     EXPECT_GT(label, 4);
+}
+
+// A camera at the origin whose view is the whole screen, one world unit per pixel.
+engine::gui::Camera& MakeCamera() {
+    auto* object = engine::SceneObject::Create("Camera");
+    object->GetTransform().SetLocalPosition({0, 0, -10});
+    auto* camera = object->AddComponent<engine::gui::Camera>();
+    camera->SetOrthographicSize(RenderTest::kHeight / 2.0f);
+    return *camera;
+}
+
+TEST_F(SceneRendererTest, MeshRenderersDimTheViewAroundAHoleAboveTheCanvasesTheyOutsort) {
+    engine::gui::Camera& camera = MakeCamera();
+    auto& canvas = MakeCanvas("Canvas", 0);
+    canvas.SetMode(engine::gui::CanvasMode::CameraSpace);
+    canvas.SetWorldCamera(&camera);
+    Fill(&canvas.Owner(), Color::White());
+
+    // Outer corners on the view's edges, the hole from (-20, -10) to (20, 10); a frame of eight
+    // triangles between them.
+    auto* overlay = engine::SceneObject::Create("Overlay", &camera.Owner());
+    overlay->GetTransform().SetLocalPosition({0, 0, 1});
+    auto mesh = std::make_shared<engine::gui::Mesh>();
+    const float w = kWidth / 2.0f, h = kHeight / 2.0f;
+    mesh->SetVertices({{-w, -h, 0}, {-w, h, 0}, {w, h, 0}, {w, -h, 0}, {-20, -10, 0}, {-20, 10, 0}, {20, 10, 0}, {20, -10, 0}});
+    mesh->SetColors(std::vector<Color>(8, Color{1, 1, 1, 0.5f}));
+    std::vector<std::uint32_t> triangles;
+    for (std::uint32_t i = 0; i < 4; ++i) {
+        std::uint32_t next = (i + 1) % 4;
+        triangles.insert(triangles.end(), {i, next, 4 + i, next, 4 + next, 4 + i});
+    }
+    mesh->SetTriangles(triangles);
+    overlay->AddComponent<engine::gui::MeshFilter>()->SetMesh(mesh);
+    auto* renderer = overlay->AddComponent<engine::gui::MeshRenderer>();
+    auto dark = std::make_shared<engine::gui::Material>(engine::gui::Shader::Register("Unlit/Transparent"));
+    dark->SetColor("_Color", Color::Black());
+    renderer->SetSharedMaterial(dark);
+    renderer->SetSortingOrder(10);
+
+    engine::render::FrameBuffer frame = Render();
+    EXPECT_EQ(At(frame, kWidth / 2, kHeight / 2), (Color32{255, 255, 255, 255}));  // the hole
+    EXPECT_NEAR(At(frame, 5, 5).r, 128, 1);
+    EXPECT_NEAR(At(frame, kWidth / 2, kHeight / 2 + 15).r, 128, 1);
+
+    renderer->SetSortingOrder(-1);  // now the canvas covers it
+    EXPECT_EQ(At(Render(), 5, 5), (Color32{255, 255, 255, 255}));
+}
+
+TEST_F(SceneRendererTest, SpriteRenderersDrawTheirSpriteAroundItsPivotAtItsPixelsPerUnit) {
+    MakeCamera();
+    auto texture = std::make_shared<engine::gui::Texture>(4, 2, Color32{255, 0, 0, 255});
+    auto sprite = std::make_shared<engine::gui::Sprite>("Red", texture, engine::gui::Rect{0, 0, 4, 2},
+                                                        engine::Vec2{0, 0}, 0.1f);
+    auto* object = engine::SceneObject::Create("Sprite");
+    object->GetTransform().SetLocalPosition({-10, -5, 0});
+    auto* renderer = object->AddComponent<engine::gui::SpriteRenderer>();
+    renderer->SetSprite(sprite);
+    renderer->SetColor({1, 1, 1, 0.5f});
+    engine::render::FrameBuffer frame = Render();
+    // 4 x 2 pixels at 0.1 pixels per unit: 40 x 20 units from its bottom-left pivot.
+    const int left = kWidth / 2 - 10, bottom = kHeight / 2 - 5;
+    EXPECT_NEAR(At(frame, left, bottom).r, 128, 1);
+    EXPECT_NEAR(At(frame, left + 39, bottom + 19).r, 128, 1);
+    EXPECT_EQ(At(frame, left - 1, bottom), kBlack);
+    EXPECT_EQ(At(frame, left + 40, bottom), kBlack);
+    EXPECT_EQ(At(frame, left, bottom + 20), kBlack);
 }
 
 }  // namespace
