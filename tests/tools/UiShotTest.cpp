@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/io/LocalFile.h"
+#include "engine/render/Png.h"
+#include "support/TestMain.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string output;
+};
+
+// Runs the uishot tool built beside this test binary over a scratch assets directory.
+class UiShot : public testing::Test {
+protected:
+    UiShot() {
+        char pattern[] = "/tmp/fk-uishot-XXXXXX";
+        dir_ = mkdtemp(pattern);
+        std::filesystem::create_directories(dir_ / "UI");
+        std::ofstream(dir_ / "UI" / "Half.json") << R"({"layout": "template", "root": {"name": "Half",
+          "rect": {"anchorMin": [0, 0], "anchorMax": [0.5, 1], "sizeDelta": [0, 0]},
+          "components": [{"type": "Image", "fields": {"color": [1, 0, 0, 1]}}]}})";
+    }
+    ~UiShot() override { std::filesystem::remove_all(dir_); }
+
+    Outcome Run(const std::string& arguments) const {
+        const auto tool = std::filesystem::path(testing_support::SelfPath()).parent_path() / "uishot";
+        FILE* pipe = popen((tool.string() + " " + arguments + " 2>&1").c_str(), "r");
+        if (!pipe) return {-1, "cannot start " + tool.string()};
+        std::string output;
+        char buffer[4096];
+        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+        const int status = pclose(pipe);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    }
+
+    std::filesystem::path dir_;
+};
+
+}  // namespace
+
+TEST_F(UiShot, RendersATemplateAtTheGivenSize) {
+    const std::filesystem::path out = dir_ / "half.png";
+    const Outcome run = Run("--assets " + dir_.string() + " --template UI/Half --size 60x40 --out " + out.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    engine::render::PngImage image = engine::render::Png::Decode(engine::io::LocalFile::Read(out), out.string());
+    ASSERT_EQ(image.width, 60);
+    ASSERT_EQ(image.height, 40);
+    EXPECT_EQ(image.pixels[10], (engine::gui::Color32{255, 0, 0, 255}));
+    EXPECT_EQ(image.pixels[50], (engine::gui::Color32{0, 0, 0, 255}));
+}
+
+TEST_F(UiShot, ExplainsWhatItCannotDo) {
+    const std::string assets = "--assets " + dir_.string() + " ";
+    const std::pair<std::string, std::string> usage[] = {
+        {"--out x.png", "Give one of --template and --scene"},
+        {"--template UI/Half", "--out needs a file"},
+        {"--template UI/Half --size 10 --out x.png", "--size cannot read \"10\""},
+        {"--template UI/Half --size 0x10 --out x.png", "--size needs sides from 1 to 8192"},
+        {"--template UI/Half --frames -1 --out x.png", "--frames needs a whole number of at least 0"},
+        {"--bogus", "Unknown option \"--bogus\""},
+    };
+    for (const auto& [arguments, message] : usage) {
+        const Outcome run = Run(assets + arguments);
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_THAT(run.output, HasSubstr(message)) << arguments;
+    }
+    const Outcome missing = Run(assets + "--template UI/Nothing --out " + (dir_ / "x.png").string());
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_THAT(missing.output, HasSubstr("There is no template \"UI/Nothing\""));
+}

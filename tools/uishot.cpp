@@ -1,0 +1,195 @@
+// Renders one screen template or one scene to a PNG file, at a chosen screen size and safe area:
+//
+//   uishot (--template PATH | --scene NAME) [--size WxH] [--safe-area X,Y,W,H] [--frames N]
+//          [--assets DIR] --out FILE
+//
+// A template ("UI/MainBoard") is placed on a screen canvas of the reference resolution; a scene is
+// loaded by name ("Boot", "Lobby", or any layout file under Scenes/). N frames run (default 1) at 60
+// frames a second before the picture is taken. Saves go to a temporary directory that is removed
+// afterwards. Exits with 2 for a bad command line, 1 when the template, scene or file fails.
+
+#include <charconv>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/GameScenes.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/Canvas.h"
+#include "engine/gui/Screen.h"
+#include "engine/layout/LayoutScenes.h"
+#include "engine/layout/Template.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/ImageAssets.h"
+#include "engine/render/Png.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/UiShaders.h"
+#include "engine/res/BuiltinResources.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kFailure = 1;
+constexpr int kMaxSide = engine::render::Png::kMaxSide;
+
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Options {
+    std::string templatePath;
+    std::string scene;
+    int width = 750;
+    int height = 1334;
+    std::optional<engine::gui::Rect> safeArea;
+    int frames = 1;
+    std::optional<std::filesystem::path> assetsDir;
+    std::filesystem::path out;
+};
+
+template <class T>
+T Number(std::string_view text, std::string_view option) {
+    T value{};
+    auto [ptr, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || ptr != text.data() + text.size())
+        throw UsageError(std::string(option) + " cannot read \"" + std::string(text) + "\"");
+    return value;
+}
+
+// The numbers of a list such as "750x1334" or "0,60,750,1274", exactly `count` of them.
+template <class T>
+std::vector<T> Numbers(std::string_view text, char separator, std::size_t count, std::string_view option) {
+    std::vector<T> numbers;
+    for (std::size_t start = 0; start <= text.size();) {
+        std::size_t end = std::min(text.find(separator, start), text.size());
+        numbers.push_back(Number<T>(text.substr(start, end - start), option));
+        start = end + 1;
+    }
+    if (numbers.size() != count) throw UsageError(std::string(option) + " cannot read \"" + std::string(text) + "\"");
+    return numbers;
+}
+
+Options Parse(const std::vector<std::string>& arguments) {
+    Options options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= arguments.size()) throw UsageError(option + " needs a value");
+            return arguments[++i];
+        };
+        if (option == "--template") {
+            options.templatePath = value();
+        } else if (option == "--scene") {
+            options.scene = value();
+        } else if (option == "--size") {
+            std::vector<int> size = Numbers<int>(value(), 'x', 2, option);
+            if (size[0] < 1 || size[1] < 1 || size[0] > kMaxSide || size[1] > kMaxSide)
+                throw UsageError("--size needs sides from 1 to " + std::to_string(kMaxSide));
+            options.width = size[0];
+            options.height = size[1];
+        } else if (option == "--safe-area") {
+            std::vector<float> area = Numbers<float>(value(), ',', 4, option);
+            options.safeArea = engine::gui::Rect{area[0], area[1], area[2], area[3]};
+        } else if (option == "--frames") {
+            options.frames = Number<int>(value(), option);
+            if (options.frames < 0) throw UsageError("--frames needs a whole number of at least 0");
+        } else if (option == "--assets") {
+            options.assetsDir = value();
+        } else if (option == "--out") {
+            options.out = value();
+        } else {
+            throw UsageError("Unknown option \"" + option + "\"");
+        }
+    }
+    if (options.templatePath.empty() == options.scene.empty()) throw UsageError("Give one of --template and --scene");
+    if (options.out.empty()) throw UsageError("--out needs a file");
+    return options;
+}
+
+// A screen canvas of the reference resolution holding an instance of the template.
+void ShowTemplate(const std::string& path) {
+    auto blueprint = engine::res::BuiltinResources::Load<engine::layout::Template>(path);
+    if (!blueprint) throw std::runtime_error("There is no template \"" + path + "\"");
+    engine::SceneObject* root = engine::SceneObject::Create("UiShot");
+    root->AddComponent<engine::gui::Canvas>();
+    blueprint->Instantiate(root);
+}
+
+void ShowScene(engine::Engine& engine, const std::string& name) {
+    fourkitchens::RegisterGameScenes();
+    if (!engine::SceneManager::IsRegistered(name)) engine::layout::LayoutScenes::Register(name);
+    engine.LoadSceneNow(name);
+}
+
+// A fresh directory for the saves of the run, removed with everything in it.
+class ScratchDir {
+public:
+    ScratchDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "uishot-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make a temporary directory");
+        path_ = pattern;
+    }
+    ~ScratchDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+int Shoot(const Options& options) {
+    ScratchDir saves;
+    engine::EngineOptions engineOptions;
+    engineOptions.clock = std::make_unique<engine::FakeClock>();
+    engineOptions.dataDir = saves.Path();
+    if (options.assetsDir) engineOptions.assetsDir = *options.assetsDir;
+    engine::Engine engine(std::move(engineOptions));
+    engine::gui::Screen::SetSize(options.width, options.height);
+    if (options.safeArea) engine::gui::Screen::SetSafeArea(*options.safeArea);
+    engine::render::UiShaders::Register();
+    engine::render::ImageAssets::Register();
+    if (options.scene.empty()) {
+        ShowTemplate(options.templatePath);
+    } else {
+        ShowScene(engine, options.scene);
+    }
+    engine::HeadlessRunner(engine).Frames(options.frames);
+    engine::render::FrameBuffer frame(options.width, options.height);
+    engine::render::SceneRenderer::Render(frame);
+    engine::render::Png::WriteFile(frame, options.out);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    try {
+        options = Parse(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const UsageError& error) {
+        std::cerr << "uishot: " << error.what() << "\n"
+                  << "usage: uishot (--template PATH | --scene NAME) [--size WxH] [--safe-area X,Y,W,H] [--frames N] "
+                     "[--assets DIR] --out FILE\n";
+        return kUsageError;
+    }
+    try {
+        return Shoot(options);
+    } catch (const std::exception& error) {
+        std::cerr << "uishot: " << error.what() << "\n";
+        return kFailure;
+    }
+}
