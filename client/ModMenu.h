@@ -5,9 +5,9 @@
 
 #include "data/json/FieldVisitor.h"
 #include "data/update/IUpdateListener.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Settings.h"
 #include "framework/TypeNames.h"
+#include "ui/UIMod.h"
 
 namespace UI {
 
@@ -19,9 +19,9 @@ extern const engine::Setting<std::string> kAppIdSetting;
 extern const engine::Setting<std::string> kPkgTypeSetting;
 extern const engine::Setting<std::string> kUdidSetting;
 
-// The client's screen stack, which starts the client services and listens to the patch update: it
+// The screen stack of start-up and client dialogs, which also starts the client services and listens to the patch update: it
 // applies the patches the check finds and restarts the game once they have passed a check.
-class ModMenu : public engine::Behaviour, public ZOdirid::Update::IUpdateListener {
+class ModMenu : public VUI::UIMod<ModMenu>, public ZOdirid::Update::IUpdateListener {
 public:
     // The fields a layout file can set: none.
     static void Fields(ZOdirid::Data::Json::FieldVisitor&) {}
