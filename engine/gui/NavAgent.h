@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cmath>
+
 #include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Vec.h"
 
 namespace engine::gui {
@@ -13,6 +16,7 @@ public:
     static void Fields(ZOdirid::Data::Json::FieldVisitor& v) {
         v.Field("speed", &NavAgent::speed_);
         v.Field("stopped", &NavAgent::stopped_);
+        v.Field("stoppingDistance", &NavAgent::stoppingDistance_);
     }
 
     bool HasDestination() const { return hasDestination_; }
@@ -24,6 +28,15 @@ public:
     void ClearDestination() { hasDestination_ = false; }
     float Speed() const { return speed_; }
     void SetSpeed(float speed) { speed_ = speed; }
+    // How close to the destination the agent stops.
+    float StoppingDistance() const { return stoppingDistance_; }
+    void SetStoppingDistance(float distance) { stoppingDistance_ = distance; }
+    // The straight distance from the object to its destination; 0 without a destination.
+    float RemainingDistance() const {
+        if (!hasDestination_) return 0;
+        Vec3 to = destination_ - GetTransform().Position();
+        return std::sqrt(to.x * to.x + to.y * to.y + to.z * to.z);
+    }
     bool Stopped() const { return stopped_; }
     void SetStopped(bool stopped) { stopped_ = stopped; }
 
@@ -32,6 +45,7 @@ private:
     bool hasDestination_ = false;
     float speed_ = 3.5f;
     bool stopped_ = false;
+    float stoppingDistance_ = 0;
 };
 
 }  // namespace engine::gui

@@ -44,9 +44,21 @@ void ParticleSystem::OnEnabled() {
     if (playOnEnable_) Play(false);
 }
 
+void ParticleSystem::Simulate(float seconds, bool withChildren) {
+    ForEach(withChildren, [seconds](ParticleSystem& s) {
+        if (!s.playing_ && !s.paused_) return;
+        s.playing_ = true;
+        s.Advance(seconds);
+        if (s.playing_) s.Pause(false);
+    });
+}
+
 void ParticleSystem::OnUpdate() {
-    if (!playing_) return;
-    seconds_ += engine::Time::DeltaTime();
+    if (playing_) Advance(engine::Time::DeltaTime());
+}
+
+void ParticleSystem::Advance(float seconds) {
+    seconds_ += seconds;
     if (seconds_ < duration_) return;
     if (loop_ && duration_ > 0) {
         seconds_ = std::fmod(seconds_, duration_);

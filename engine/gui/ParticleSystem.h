@@ -24,6 +24,10 @@ public:
     void Pause(bool withChildren = true);
     // Stops and goes back to the start.
     void Stop(bool withChildren = true);
+    // Moves a playing or paused effect on by the given seconds without restarting it, and leaves it
+    // paused so that only further calls move it (an effect that runs in real time). A stopped one
+    // stays stopped.
+    void Simulate(float seconds, bool withChildren = true);
     bool IsPlaying() const { return playing_; }
     bool IsPaused() const { return paused_; }
     float Time() const { return seconds_; }
@@ -33,6 +37,7 @@ protected:
     void OnUpdate() override;
 
 private:
+    void Advance(float seconds);
     template <class F>
     void ForEach(bool withChildren, F&& apply);
 
