@@ -5,6 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/gui/Canvas.h"
+#include "engine/gui/Text.h"
+
 #include "FrameworkTest.h"
 #include "client/ModMenu.h"
 #include "data/localization/ModLocalization.h"
@@ -70,15 +73,17 @@ TEST_F(BootSceneLayoutTest, BootSceneFromItsFileHasTheBootObjectsWiredTogether) 
             << name;
 }
 
-TEST_F(BootSceneLayoutTest, LobbyFromItsFileIsThePlaceholderRootWithItsTitle) {
+TEST_F(BootSceneLayoutTest, LobbyFromItsFileIsThePlaceholderCanvasWithItsTitle) {
     engine_.LoadSceneNow("Lobby");
     const std::vector<SceneObject*> roots = SceneManager::ActiveScene().RootObjects();
     ASSERT_EQ(roots.size(), 1u);
     EXPECT_EQ(roots[0]->Name(), "Lobby");
-    ASSERT_EQ(roots[0]->ChildCount(), 1u);
-    EXPECT_EQ(roots[0]->Child(0)->Name(), "Title");
-    EXPECT_TRUE(roots[0]->Components().empty());
-    EXPECT_TRUE(roots[0]->Child(0)->Components().empty());
+    EXPECT_NE(roots[0]->GetComponent<engine::gui::Canvas>(), nullptr);
+    SceneObject* title = roots[0]->Find("Title");
+    ASSERT_NE(title, nullptr);
+    const auto* text = title->GetComponent<engine::gui::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Content(), "fourkitchens");
 }
 
 }  // namespace
