@@ -1,0 +1,9 @@
+#pragma once
+
+#include "framework/TypeNames.h"
+#include "ui/UIPool.h"
+
+// A pool of role instances.
+class RolesPool : public VUI::UIPool {};
+
+FK_TYPE_NAME(RolesPool, "RolesPool")
