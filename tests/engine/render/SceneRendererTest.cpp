@@ -7,6 +7,7 @@
 #include "engine/gui/CanvasGroup.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/Material.h"
+#include "engine/gui/RawImage.h"
 #include "engine/gui/Mesh.h"
 #include "engine/gui/MeshFilter.h"
 #include "engine/gui/MeshRenderer.h"
@@ -242,6 +243,22 @@ TEST_F(SceneRendererTest, ASpriteWithoutPixelsDrawsALabelledPlaceholderPerName) 
     int label = 0;
     for (int x = 14; x < 46; ++x) label += At(frame, x, 25).g + 80 < fill.g;
     EXPECT_GT(label, 4);
+}
+
+TEST_F(SceneRendererTest, RawImagesShowThePartOfTheirTextureTheirUvRectNames) {
+    // Two red texels, then two blue ones.
+    auto texture = std::make_shared<engine::gui::Texture>(4, 1, Color32{255, 0, 0, 255});
+    texture->FillBlock(2, 0, 2, 1, {0, 0, 255, 255});
+    auto& canvas = MakeCanvas("Canvas");
+    auto* raw = MakeRect("Raw", &canvas.Owner(), {0, 0}, {40, 20}).Owner().AddComponent<engine::gui::RawImage>();
+    raw->SetTexture(texture);
+    raw->SetUvRect({0.5f, 0, 0.5f, 1});
+    EXPECT_TRUE(IsBlue(At(Render(), 20, 10)));
+    raw->SetUvRect({0, 0, 0.5f, 1});
+    EXPECT_TRUE(IsRed(At(Render(), 20, 10)));
+
+    texture->FillBlock(0, 0, 2, 1, {0, 0, 255, 255});  // a changed texture is drawn as it is now
+    EXPECT_TRUE(IsBlue(At(Render(), 20, 10)));
 }
 
 // A camera at the origin whose view is the whole screen, one world unit per pixel.
