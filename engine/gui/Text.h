@@ -16,8 +16,8 @@ enum class TextAlignment {
 };
 
 // A label: UTF-8 content in a font, size, colour and alignment, with an optional limit on how many
-// of its characters show (a reveal effect counts them up). Glyph layout comes with the font
-// renderer; until then a text builds no vertices.
+// of its characters show (a reveal effect counts them up). The renderer lays out and draws its
+// glyphs itself, so a text builds no vertices.
 class Text : public Graphic {
 public:
     // The fields a layout file can set.

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/render/Glyph.h"
+#include "engine/render/LineMetrics.h"
 #include "engine/render/GlyphStyle.h"
 
 namespace engine::render {

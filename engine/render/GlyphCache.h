@@ -7,6 +7,7 @@
 
 #include "engine/render/FontFace.h"
 #include "engine/render/Glyph.h"
+#include "engine/render/LineMetrics.h"
 #include "engine/render/GlyphStyle.h"
 
 namespace engine::render {

@@ -136,19 +136,10 @@ std::shared_ptr<res::Asset> LoadAtlas(const res::AssetSource& source) {
         CheckInside(rect, border, image, where, name);
         sprites.push_back(std::make_shared<gui::Sprite>(name, texture, rect, PivotAt(chunk.pivots, i), chunk.pixelsPerUnit, border));
     }
-    return std::make_shared<SpriteAtlas>(std::move(sprites));
+    return std::make_shared<SpriteAtlas>(sprites);
 }
 
 }  // namespace
-
-SpriteAtlas::SpriteAtlas(std::vector<std::shared_ptr<gui::Sprite>> sprites) : sprites_(std::move(sprites)) {
-    for (const auto& sprite : sprites_) byName_.emplace(sprite->Name(), sprite);
-}
-
-std::shared_ptr<gui::Sprite> SpriteAtlas::GetSprite(std::string_view name) const {
-    auto found = byName_.find(name);
-    return found == byName_.end() ? nullptr : found->second;
-}
 
 void ImageAssets::Register() {
     res::AssetLoaders::Register(res::AssetLoader(res::AssetType::Of<TextureAsset>(), {"png"}, &LoadTexture));

@@ -32,8 +32,6 @@ void ScreenFrame::Enable() {
     Engine::Current().AddFrameHook(FramePhase::Render, &ScreenFrame::Draw);
 }
 
-bool ScreenFrame::IsEnabled() { return state.enabled; }
-
 void ScreenFrame::Draw() {
     int width = gui::Screen::Width();
     int height = gui::Screen::Height();

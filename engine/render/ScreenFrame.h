@@ -10,7 +10,6 @@ class ScreenFrame {
 public:
     // Hooks into the running engine's render phase (once per engine) and registers the UI shaders.
     static void Enable();
-    static bool IsEnabled();
     // Draws the current state now.
     static void Draw();
     // The last frame drawn; drawn now when none was since enabling.

@@ -17,15 +17,12 @@ namespace engine::render {
 // sprite) and "pixelsPerUnit".
 class SpriteAtlas : public res::Asset {
 public:
-    explicit SpriteAtlas(std::vector<std::shared_ptr<gui::Sprite>> sprites);
+    explicit SpriteAtlas(const std::vector<std::shared_ptr<gui::Sprite>>& sprites);
 
     // The sprite of that name, or null.
     std::shared_ptr<gui::Sprite> GetSprite(std::string_view name) const;
-    // In the order the file lists them.
-    const std::vector<std::shared_ptr<gui::Sprite>>& Sprites() const { return sprites_; }
 
 private:
-    std::vector<std::shared_ptr<gui::Sprite>> sprites_;
     std::map<std::string, std::shared_ptr<gui::Sprite>, std::less<>> byName_;
 };
 
