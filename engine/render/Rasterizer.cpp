@@ -137,10 +137,11 @@ struct TextureSampler {
     float height;
     TexelBounds bounds;
 
+    const Packed* Row(int y) const { return texels + static_cast<std::ptrdiff_t>(y) * stride; }
     Packed Sample(Fixed at) const {
         Taps t = TapsAt(at, bounds);
-        const Packed* row0 = texels + static_cast<std::ptrdiff_t>(t.y0) * stride;
-        const Packed* row1 = texels + static_cast<std::ptrdiff_t>(t.y1) * stride;
+        const Packed* row0 = Row(t.y0);
+        const Packed* row1 = Row(t.y1);
         return Lerp(Lerp(row0[t.x0], row0[t.x1], t.fx), Lerp(row1[t.x0], row1[t.x1], t.fx), t.fy);
     }
 };
@@ -151,8 +152,8 @@ class RowSampler {
 public:
     RowSampler(const TextureSampler& texture, Fixed at) : bounds_(texture.bounds) {
         Taps t = TapsAt(at, bounds_);
-        row0_ = texture.texels + static_cast<std::ptrdiff_t>(t.y0) * texture.stride;
-        row1_ = texture.texels + static_cast<std::ptrdiff_t>(t.y1) * texture.stride;
+        row0_ = texture.Row(t.y0);
+        row1_ = texture.Row(t.y1);
         fy_ = t.fy;
     }
 
