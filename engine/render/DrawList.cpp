@@ -119,13 +119,16 @@ public:
             for (gui::Renderer* renderer : renderers_) batches_.push_back({camera, nullptr, renderer, {}});
         std::vector<std::size_t> order(batches_.size());
         for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        // Each camera draws all it shows before the next one, by depth.
+        auto cameraRank = [&](const gui::Camera* camera) {
+            if (!camera) return cameras_.size();
+            return static_cast<std::size_t>(std::find(cameras_.begin(), cameras_.end(), camera) - cameras_.begin());
+        };
         auto key = [&](std::size_t i) {
             const DrawBatch& b = batches_[i];
-            bool overlay = b.camera == nullptr;
             const std::string& layer = b.canvas ? b.canvas->SortingLayer() : b.renderer->SortingLayer();
             int sortingOrder = b.canvas ? b.canvas->SortingOrder() : b.renderer->SortingOrder();
-            return std::make_tuple(overlay, overlay ? 0.0f : b.camera->Depth(), gui::SortingLayers::Order(layer),
-                                   sortingOrder);
+            return std::make_tuple(cameraRank(b.camera), gui::SortingLayers::Order(layer), sortingOrder);
         };
         std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
         std::vector<DrawBatch> sorted;

@@ -270,6 +270,23 @@ engine::gui::Camera& MakeCamera() {
     return *camera;
 }
 
+TEST_F(SceneRendererTest, EachCameraDrawsAllItShowsAfterTheCamerasOfLowerDepth) {
+    engine::gui::Camera& near = MakeCamera();
+    engine::gui::Camera& far = MakeCamera();
+    near.SetDepth(1);
+    auto& high = MakeCanvas("High", 100);
+    high.SetMode(engine::gui::CanvasMode::CameraSpace);
+    high.SetWorldCamera(&far);
+    Fill(&high.Owner(), kRed);
+    auto& low = MakeCanvas("Low", 0);
+    low.SetMode(engine::gui::CanvasMode::CameraSpace);
+    low.SetWorldCamera(&near);
+    Fill(&low.Owner(), kBlue);
+    EXPECT_TRUE(IsBlue(At(Render(), 10, 10)));
+    near.SetDepth(-1);
+    EXPECT_TRUE(IsRed(At(Render(), 10, 10)));
+}
+
 TEST_F(SceneRendererTest, MeshRenderersDimTheViewAroundAHoleAboveTheCanvasesTheyOutsort) {
     engine::gui::Camera& camera = MakeCamera();
     auto& canvas = MakeCanvas("Canvas", 0);
