@@ -169,6 +169,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 void CountBytes(benchmark::State& state, const std::string& text) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.SetLabel(std::to_string(text.size() / 1024) + " KiB");
 }
 
 void OursParse(benchmark::State& state, const std::string& text) {

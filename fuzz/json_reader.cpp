@@ -1,6 +1,10 @@
 // Parses any bytes, writes the tree, parses the written text and writes it again: the two written
 // forms must be equal, compact and pretty-printed alike. Malformed input must fail only with
 // JsonException.
+//
+//   cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DFK_FUZZ=ON
+//   cmake --build build/fuzz --target fuzz_json_reader
+//   build/fuzz/fuzz_json_reader CORPUS_DIR fuzz/corpus/json_reader -dict=fuzz/json_reader.dict
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -148,6 +148,8 @@ JsonReader::JsonReader(std::unique_ptr<std::istream> owned, std::istream* source
 }
 
 void JsonReader::StartText() {
+    // Room for a few levels of nesting up front; deeper text grows the stack.
+    automaton_stack_.reserve(64);
     automaton_stack_.clear();
     automaton_stack_.push_back(Sym(ParserToken::End));
     automaton_stack_.push_back(Sym(ParserToken::Text));

@@ -20,6 +20,7 @@ class JsonReader {
 public:
     // Reads the text in place: it must outlive the reader (a temporary string is refused).
     explicit JsonReader(std::string_view text);
+    explicit JsonReader(const char* text) : JsonReader(std::string_view(text)) {}
     explicit JsonReader(std::string&& text) = delete;
     // Reads the whole stream first; the stream is not owned.
     explicit JsonReader(std::istream& reader);

@@ -110,9 +110,11 @@ void JsonWriter::Close(bool object) {
 
 void JsonWriter::WritePropertyName(std::string_view name) {
     DoValidation(Condition::Property);
-    PutNewline(true);
-    PutString(name);
-    Emit(pretty_print_ ? std::string_view(": ") : std::string_view(":"));
+    if (!EmitPlainString(name, ':')) {
+        PutNewline(true);
+        PutString(name);
+        Emit(pretty_print_ ? std::string_view(": ") : std::string_view(":"));
+    }
     Context().ExpectingValue = true;
 }
 
@@ -191,8 +193,10 @@ void JsonWriter::Write(long double value) {
 
 void JsonWriter::Write(std::string_view value) {
     DoValidation(Condition::Value);
-    PutNewline(true);
-    PutString(value);
+    if (!EmitPlainString(value, 0)) {
+        PutNewline(true);
+        PutString(value);
+    }
     Context().ExpectingValue = false;
 }
 
@@ -215,6 +219,25 @@ void JsonWriter::Put(std::string_view text) {
     if (pretty_print_ && !Context().ExpectingValue)
         for (int i = 0; i < indentation_; ++i) Emit('\t');
     Emit(text);
+}
+
+// Compact output of a short string that needs no escape, with its comma and an optional suffix,
+// goes out in one piece. False when the string does not qualify; nothing is written then.
+bool JsonWriter::EmitPlainString(std::string_view text, char suffix) {
+    constexpr std::size_t kMaxPlain = 64;
+    if (pretty_print_ || text.size() > kMaxPlain) return false;
+    for (const char c : text)
+        if (!IsPlain(static_cast<unsigned char>(c))) return false;
+    const WriterContext& context = Context();
+    char piece[kMaxPlain + 4];
+    std::size_t n = 0;
+    if (!context.ExpectingValue && context.Count > 1) piece[n++] = ',';
+    piece[n++] = '"';
+    for (const char c : text) piece[n++] = c;
+    piece[n++] = '"';
+    if (suffix != 0) piece[n++] = suffix;
+    Emit(std::string_view(piece, n));
+    return true;
 }
 
 void JsonWriter::PutString(std::string_view text) {

@@ -72,6 +72,7 @@ private:
     void WriteFloating(T value, int digits);
     void PutNewline(bool add_comma);
     void Put(std::string_view text);
+    bool EmitPlainString(std::string_view text, char suffix);
     void PutString(std::string_view text);
     void PutEscape(char32_t unit);
     void Emit(std::string_view text);

@@ -22,7 +22,7 @@ void MemberTable::Put(std::string_view name, JTokenPtr token) {
         return;
     }
     // Most objects are small: one allocation serves the first few members.
-    if (members_.capacity() == 0) members_.reserve(4);
+    if (members_.capacity() == 0) members_.reserve(8);
     members_.push_back({std::string(name), std::move(token)});
     if (members_.size() <= kLinearLimit) return;
     if (members_.size() * 2 > slots_.size())

@@ -201,14 +201,24 @@ Decimal Rounded(T value, int digits) {
     return FromScientific(text, written.ptr);
 }
 
+// Two doubles must not round across the edge of a range, or their text would read back as
+// something else: the largest would pass the double range and read as no number at all, and the
+// ones too small for a float would pass the float range and read as a float.
+template <class T>
+void KeepRangeEdge(T value, int digits, Decimal& decimal) {
+    if (digits != NumberText::kDoubleDigits) return;
+    const bool largest = decimal.exponent == 308 && decimal.Mantissa() == "179769313486232";
+    const bool float_underflow = decimal.exponent == -46 && decimal.Mantissa() == "700649232162409" &&
+                                 std::fabs(static_cast<double>(value)) <= 0x1p-150;
+    if (largest || float_underflow) --decimal.digits[decimal.count - 1];
+}
+
 template <class T>
 std::size_t Layout(T value, int digits, char* out) {
     if (std::isnan(value)) return Put(out, "NaN");
     if (std::isinf(value)) return Put(out, value > 0 ? "Infinity" : "-Infinity");
     Decimal decimal = Rounded(value, digits);
-    // The largest doubles would round up past the double range and read back as no number at all.
-    if (digits == NumberText::kDoubleDigits && decimal.exponent == 308 && decimal.Mantissa() == "179769313486232")
-        decimal.digits[decimal.count - 1] = '1';
+    KeepRangeEdge(value, digits, decimal);
     std::size_t n = 0;
     if (decimal.negative) out[n++] = '-';
     if (decimal.exponent >= -4 && decimal.exponent < digits)

@@ -53,9 +53,11 @@ void TreeWalk::Write(const JCollection& root, JsonWriter& writer) {
             continue;
         }
         const std::size_t index = frame.next++;
-        // The tokens lie apart in memory: fetching the next one while this one is written hides
-        // most of the wait for it.
-        if (frame.next < Size(collection)) __builtin_prefetch(At(collection, frame.next).get());
+        // The tokens lie apart in memory: fetching the next one, and the entry after it, while
+        // this one is written hides most of the wait for them.
+        const std::size_t size = Size(collection);
+        if (frame.next + 1 < size) __builtin_prefetch(&At(collection, frame.next + 1));
+        if (frame.next < size) __builtin_prefetch(At(collection, frame.next).get());
         // Each member goes under the key it is stored under, which a token shared between two
         // objects need not carry as its name.
         if (collection.IsObject()) writer.WritePropertyName(KeyAt(collection, index));

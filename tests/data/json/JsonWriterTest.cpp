@@ -146,6 +146,7 @@ TEST(JsonWriter, NumberTextAtTheDigitLimitsAndNotationBoundaries) {
         {"minus zero keeps its sign", InArray(-0.0), "[-0.0]"},
         {"zero", InArray(0.0f), "[0.0]"},
         {"largest double reads back", InArray(std::numeric_limits<double>::max()), "[1.79769313486231E+308]"},
+        {"double under the float range stays under it", InArray(0x1p-150), "[7.00649232162408E-46]"},
         {"largest float", InArray(std::numeric_limits<float>::max()), "[3.402823E+38]"},
         {"smallest float", InArray(std::numeric_limits<float>::denorm_min()), "[1.401298E-45]"},
     };
