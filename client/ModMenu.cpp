@@ -1,15 +1,10 @@
 #include "client/ModMenu.h"
 
-#include <memory>
+#include "client/UpdateReactions.h"
 
-#include "data/json/JObject.h"
-#include "data/localization/CompositeFormat.h"
 #include "data/update/UpdateManager.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Culture.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/SceneObject.h"
 #include "engine/core/StaticReset.h"
 
 namespace UI {
@@ -20,8 +15,6 @@ const engine::Setting<std::string> kAppIdSetting{"appId", ""};
 const engine::Setting<std::string> kPkgTypeSetting{"pkgType", ""};
 const engine::Setting<std::string> kUdidSetting{"udid", ""};
 
-using ZOdirid::Data::Json::JObject;
-using ZOdirid::Data::Json::JToken;
 using ZOdirid::Update::UpdateManager;
 
 namespace {
@@ -44,16 +37,7 @@ void ModMenu::OnInit() {
 
 void ModMenu::CheckUpdateIfNeed() {
     if (engine::Clock::Current().UnixSeconds() - passUpdateTime <= UPDATE_CHECK_INTERVAL) return;
-    const std::string url = kCheckUpdateUrlSetting.Get();
-    if (url.empty()) {
-        engine::Log::Info("No update check address is set: the update check is skipped");
-        return;
-    }
-    auto customData = std::make_shared<JObject>();
-    customData->Set("appId", JToken::Create(kAppIdSetting.Get()));
-    customData->Set("pkgType", JToken::Create(kPkgTypeSetting.Get()));
-    customData->Set("udid", JToken::Create(kUdidSetting.Get()));
-    UpdateManager::Ins().CheckUpdate(url, customData, this);
+    UpdateReactions::PostCheck(this);
 }
 
 void ModMenu::OnApplicationPause(bool paused) {
@@ -64,24 +48,16 @@ void ModMenu::OnPassUpdate() {
     passUpdateTime = engine::Clock::Current().UnixSeconds();
     if (!hasPatch_) return;
     hasPatch_ = false;
-    RestartGame();
+    UpdateReactions::RestartGame();
 }
 
 void ModMenu::OnFindMainUpdate(const std::string&) { UpdateManager::Ins().GoToMainUpdate(); }
 
 void ModMenu::OnFindPatchUpdate(const std::string& info, float size) {
-    const FormatArg arguments[] = {FormatArg(info), FormatArg(size)};
-    engine::Log::Info(CompositeFormat::Format("Find patch: {0}, {1}", arguments, engine::Culture::Current()));
     hasPatch_ = true;
-    UpdateManager::Ins().GotoPatchUpdate();
+    UpdateReactions::ApplyFoundPatch(info, size);
 }
 
-void ModMenu::OnError(const std::string& error) { engine::Log::Error("热更新出错: " + error); }
-
-void ModMenu::RestartGame() {
-    for (engine::Scene* scene : engine::SceneManager::LoadedScenes())
-        for (engine::SceneObject* root : scene->RootObjects()) root->Destroy();
-    engine::SceneManager::LoadScene("Lobby");
-}
+void ModMenu::OnError(const std::string& error) { UpdateReactions::LogError(error); }
 
 }  // namespace UI

@@ -56,8 +56,6 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
-    // Starts the game afresh on the patched files: the loaded scenes go, then "Lobby" loads.
-    static void RestartGame();
 
     int initCount_ = 0;
     bool clientInited_ = false;

@@ -31,7 +31,6 @@ public:
 
 private:
     static void ResetPassUpdateTime();
-    static void RestartGame();
 
     inline static std::int64_t passUpdateTime = 0;
     bool hasPatch_ = false;
