@@ -21,7 +21,8 @@ import sys
 import zlib
 from pathlib import Path
 
-OUT_DIR = Path(__file__).resolve().parent.parent / "assets" / "Sprites"
+ASSETS_DIR = Path(__file__).resolve().parent.parent / "assets"
+OUT_DIR = ASSETS_DIR / "Sprites"
 
 # A 5 x 7 pixel font of our own for labels: one string per row, "#" for a set pixel.
 FONT = {
@@ -208,6 +209,50 @@ def stamina(size):
     return p
 
 
+def plate(size):
+    p = Picture(size, size)
+    c = size / 2
+    p.circle(c, c, c - 1, (170, 170, 180, 255))
+    p.circle(c, c, c - 3, (250, 250, 252, 255))
+    p.circle(c, c, c * 0.62, (232, 232, 240, 255))
+    return p
+
+
+def dish(name, size):
+    """A plate with a helping on it, coloured by the dish's name so neighbours tell apart."""
+    p = plate(size)
+    c = size / 2
+    hue = zlib.crc32(name.encode("utf-8"))
+    color = (90 + hue % 140, 70 + (hue >> 8) % 140, 40 + (hue >> 16) % 120, 255)
+    p.circle(c, c, c * 0.5, shade(color, 0.7))
+    p.circle(c, c - 1, c * 0.45, color)
+    p.circle(c - c * 0.15, c - c * 0.18, c * 0.12, shade(color, 1.35))
+    return p
+
+
+def smile(size):
+    p = Picture(size, size)
+    c = size / 2
+    p.circle(c, c, c - 1, (200, 140, 20, 255))
+    p.circle(c, c, c - 3, (255, 214, 70, 255))
+    for eye in (c * 0.65, c * 1.35):
+        p.circle(eye, c * 0.75, c * 0.12, (90, 50, 10, 255))
+    mouth = [(c + c * 0.55 * math.cos(a / 12 * math.pi), c * 1.1 + c * 0.45 * math.sin(a / 12 * math.pi))
+             for a in range(13)]
+    p.polygon(mouth, (90, 50, 10, 255))
+    return p
+
+
+def dish_paths():
+    """The dish pictures' resource paths: the template paths of the UIAssetLoad asset under Food/."""
+    paths = []
+    for value in json.loads((ASSETS_DIR / "UIAssetLoad.json").read_text(encoding="utf-8")).values():
+        for path in value if isinstance(value, list) else [value]:
+            if path.startswith("Food/") and path not in paths:
+                paths.append(path)
+    return paths
+
+
 # Single sprites: resource path under Sprites/ -> (drawing, sprite chunk or None).
 SPRITES = {
     "UI/ButtonGreen": (lambda: button(96, 48, (80, 180, 70, 255), 14), {"border": [16, 16, 16, 16]}),
@@ -217,7 +262,12 @@ SPRITES = {
     "UI/PanelDark": (lambda: panel(64, (70, 60, 80, 230), 16), {"border": [20, 20, 20, 20]}),
     "UI/BarFrame": (lambda: bar(64, 24, (60, 45, 40, 255)), {"border": [12, 12, 12, 12]}),
     "UI/BarFill": (lambda: bar(64, 24, (90, 200, 90, 255)), {"border": [12, 12, 12, 12]}),
+    "UI/Reward/DiamondImg": (lambda: diamond(64), None),
+    "UI/Reward/CoinImg": (lambda: coin(64), None),
+    "UI/Reward/DishesImg": (lambda: dish("Dishes", 64), None),
+    "UI/Reward/GoodImg": (lambda: smile(64), None),
 }
+SPRITES.update({path: (lambda name=path.rsplit("/", 1)[1]: dish(name, 64), None) for path in dish_paths()})
 
 # Atlases: resource path under Sprites/ -> (cell size, [(sprite name, drawing)]). Cells are laid out
 # in one row, left to right.

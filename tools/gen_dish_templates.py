@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""Generates the placeholder dish and reward templates that assets/UIAssetLoad.json names.
+
+Each template is a layout file at its resource path under assets/: a rectangle showing the picture of
+the same path under Sprites/ (drawn by tools/gen_placeholder_art.py) with the dish's name written
+under it, so a screen stays readable until real art arrives. The output is deterministic: running
+the script again rewrites the same bytes. Run it after changing UIAssetLoad.json, then the art script.
+
+    tools/gen_dish_templates.py            write every template
+    tools/gen_dish_templates.py --check    exit 1 when a committed template is missing or stale
+"""
+
+import json
+import re
+import sys
+from pathlib import Path
+
+ASSETS_DIR = Path(__file__).resolve().parent.parent / "assets"
+SIZE = 100
+LABEL_HEIGHT = 24
+
+
+def template_paths():
+    """Every template path of the asset, once each, in the file's order."""
+    paths = []
+    for value in json.loads((ASSETS_DIR / "UIAssetLoad.json").read_text(encoding="utf-8")).values():
+        for path in value if isinstance(value, list) else [value]:
+            if path not in paths:
+                paths.append(path)
+    return paths
+
+
+def label(name):
+    """"NoodlesWithEgg" -> "Noodles With Egg"; a reward icon "CoinImg" -> "Coin"."""
+    return re.sub(r"(?<=[a-z])(?=[A-Z])", " ", name.removesuffix("Img"))
+
+
+def template(path):
+    name = path.rsplit("/", 1)[1]
+    root = {
+        "name": name,
+        "rect": {"sizeDelta": [SIZE, SIZE]},
+        "components": [{"type": "Image", "fields": {"sprite": "Sprites/" + path, "preserveAspect": True}}],
+        "children": [{
+            "name": "Name",
+            "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 1], "sizeDelta": [40, LABEL_HEIGHT]},
+            "components": [{"type": "Text", "fields": {
+                "content": label(name), "fontSize": 16, "alignment": "MiddleCenter", "hitTarget": False}}],
+        }],
+    }
+    text = json.dumps({"layout": "template", "root": root}, indent=2, ensure_ascii=False)
+    # Number pairs on one line, as in the hand-written layout files.
+    return re.sub(r"\[\s+([-\d., \n]+?)\s+\]", lambda m: "[" + " ".join(m.group(1).split()) + "]",
+                  text) + "\n"
+
+
+def main(argv):
+    check = "--check" in argv[1:]
+    stale = []
+    for path in template_paths():
+        file = ASSETS_DIR / (path + ".json")
+        text = template(path)
+        if check:
+            if not file.exists() or file.read_text(encoding="utf-8") != text:
+                stale.append(file)
+            continue
+        file.parent.mkdir(parents=True, exist_ok=True)
+        file.write_text(text, encoding="utf-8")
+    for file in stale:
+        print(f"{file} is missing or stale: run tools/gen_dish_templates.py", file=sys.stderr)
+    return 1 if stale else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
