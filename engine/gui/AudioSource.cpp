@@ -3,10 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/layout/ValueFields.h"
 
 namespace engine::gui {
+
+namespace {
+std::vector<AudioSource*> enabledSources;
+void ResetSources() { enabledSources.clear(); }
+StaticReset resetSources{&ResetSources};
+}  // namespace
 
 void AudioSource::SetVolume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.0f); }
 
@@ -14,11 +21,13 @@ void AudioSource::Play() {
     if (!clip_) return;
     playing_ = true;
     seconds_ = 0;
+    ++session_;
 }
 
 void AudioSource::Stop() {
     playing_ = false;
     seconds_ = 0;
+    ++session_;
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
@@ -31,11 +40,17 @@ std::vector<AudioSource::OneShot> AudioSource::TakeOneShots() {
     return taken;
 }
 
+const std::vector<AudioSource*>& AudioSource::EnabledSources() { return enabledSources; }
+
 void AudioSource::OnEnabled() {
+    enabledSources.push_back(this);
     if (playOnEnable_) Play();
 }
 
-void AudioSource::OnDisabled() { Stop(); }
+void AudioSource::OnDisabled() {
+    std::erase(enabledSources, this);
+    Stop();
+}
 
 void AudioSource::OnUpdate() {
     if (!playing_) return;
@@ -45,7 +60,8 @@ void AudioSource::OnUpdate() {
     if (loop_ && length > 0) {
         seconds_ = std::fmod(seconds_, length);
     } else {
-        Stop();
+        playing_ = false;
+        seconds_ = 0;
     }
 }
 

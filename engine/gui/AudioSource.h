@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -38,12 +39,18 @@ public:
     void Play();
     void Stop();
     bool IsPlaying() const { return playing_; }
+    // Changes with every Play and Stop, not when the clip runs out by itself: the audio output
+    // plays the clip to its end unless the session changes first.
+    std::uint64_t Session() const { return session_; }
     // Seconds into the clip.
     float Time() const { return seconds_; }
     // Plays a clip once over whatever plays (nothing for a null clip).
     void PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale = 1);
     // The one-shots asked for since the last call.
     std::vector<OneShot> TakeOneShots();
+
+    // Every enabled source, in the order they were enabled.
+    static const std::vector<AudioSource*>& EnabledSources();
 
 protected:
     void OnEnabled() override;
@@ -57,6 +64,7 @@ private:
     bool mute_ = false;
     bool playOnEnable_ = true;
     bool playing_ = false;
+    std::uint64_t session_ = 0;
     float seconds_ = 0;
     std::vector<OneShot> oneShots_;
 };
