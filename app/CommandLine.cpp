@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/platform/ScreenSettings.h"
+
 namespace fourkitchens {
 
 namespace {
@@ -13,6 +15,17 @@ std::int64_t ParseFrames(const std::string& text) {
     if (text.empty() || error != std::errc() || ptr != end || frames < 0)
         throw CommandLineError("--frames needs a whole number of at least 0, not \"" + text + "\"");
     return frames;
+}
+
+// A screen option stands for its setting; its value is checked here, so a typing slip reads as one.
+template <class Parse>
+std::string ScreenSetting(const engine::Setting<std::string>& setting, const std::string& text, Parse parse) {
+    try {
+        parse(text);
+    } catch (const std::invalid_argument& error) {
+        throw CommandLineError(error.what());
+    }
+    return setting.Key() + "=" + text;
 }
 
 }  // namespace
@@ -37,6 +50,12 @@ LaunchOptions ParseCommandLine(const std::vector<std::string>& arguments) {
             options.assetsDir = value();
         } else if (option == "--screenshot") {
             options.screenshot = value();
+        } else if (option == "--size") {
+            options.settings.push_back(
+                ScreenSetting(engine::platform::kScreenSizeSetting, value(), &engine::platform::ScreenSettings::ParseSize));
+        } else if (option == "--safe-area") {
+            options.settings.push_back(
+                ScreenSetting(engine::platform::kSafeAreaSetting, value(), &engine::platform::ScreenSettings::ParseSafeArea));
         } else if (option == "--set") {
             options.settings.push_back(value());
         } else {
@@ -48,11 +67,13 @@ LaunchOptions ParseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string OptionsText() {
     return "Usage: fourkitchens [options]\n"
-           "  --headless        run without a window\n"
+           "  --headless        run without a window or sound\n"
            "  --frames N        stop after N frames\n"
            "  --data DIR        where saves live\n"
            "  --assets DIR      the built-in resources\n"
            "  --screenshot FILE write the last frame as PNG\n"
+           "  --size WxH        the window's size in pixels (default 540x960)\n"
+           "  --safe-area RECT  the safe area as x,y,w,h in pixels from the bottom-left (default: the whole screen)\n"
            "  --set key=value   override a setting (settings.json in the data directory is read first)\n"
            "  --help            show this list and the directories in use\n";
 }

@@ -22,7 +22,7 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> assetsDir;
     std::optional<std::filesystem::path> screenshot;  // where the last frame goes, as PNG
-    std::vector<std::string> settings;  // "key=value", in order
+    std::vector<std::string> settings;  // "key=value", in order; --size and --safe-area among them
 };
 
 // Reads the options (argv[0] excluded). Throws CommandLineError for an unknown option, a missing or

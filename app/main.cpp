@@ -13,6 +13,7 @@
 #include "engine/io/HttpTransport.h"
 #include "engine/io/PrefStoreError.h"
 #include "engine/io/SqlitePrefStore.h"
+#include "engine/platform/Desktop.h"
 #include "engine/render/ImageAssets.h"
 #include "engine/render/Png.h"
 #include "engine/render/ScreenFrame.h"
@@ -58,6 +59,12 @@ int main(int argc, char** argv) {
     engineOptions.dataDir = dataDir;
     engineOptions.assetsDir = assetsDir;
     engine::Engine engine(std::move(engineOptions));
+    try {
+        engine::platform::Desktop::Start(options.headless);
+    } catch (const engine::SettingsError& error) {
+        std::cerr << "fourkitchens: " << error.what() << "\n";
+        return kUsageError;
+    }
     engine::io::HttpTransport::Install(engine);
     try {
         engine::io::PrefStore::SetCurrent(std::make_unique<engine::io::SqlitePrefStore>(dataDir / "prefs.db"));
@@ -65,7 +72,6 @@ int main(int argc, char** argv) {
         std::cerr << "fourkitchens: " << error.what() << "\n";
         return kUsageError;
     }
-    if (!options.headless) engine::Log::Info("There is no window yet: running headless");
     engine::render::UiShaders::Register();
     engine::render::ImageAssets::Register();
     if (options.screenshot) engine::render::ScreenFrame::Enable();

@@ -66,6 +66,11 @@ TEST_F(Game, BadCommandLinesExplainAndExitWithTwo) {
         {"--set nonsense=1", "Unknown setting \"nonsense\""},
         {"--set streamingAssetsDir", "Expected key=value, not \"streamingAssetsDir\""},
         {"--screenshot", "--screenshot needs a value"},
+        {"--size 540", "A screen size is WxH with whole numbers from 1 to 16384 (as 540x960), not \"540\""},
+        {"--size 0x960", "not \"0x960\""},
+        {"--safe-area 0,0,540", "A safe area is x,y,w,h in pixels from the bottom-left, w and h not negative"},
+        {"--safe-area 0,0,-1,900", "not \"0,0,-1,900\""},
+        {"--set screenSize=big", "The setting \"screenSize\": A screen size is WxH"},
     };
     for (const auto& [arguments, message] : cases) {
         const Outcome run = Start("--data " + Quoted(home_.string()) + " " + arguments);
@@ -78,7 +83,8 @@ TEST_F(Game, HelpListsOptionsAndResolvedDirectoriesWithoutMakingThem) {
     const Outcome run = Start("--help --set streamingAssetsDir=/srv/stream", "XDG_DATA_HOME=" + Quoted(home_.string()));
     EXPECT_EQ(run.status, 0);
     for (const char* option :
-         {"--headless", "--frames N", "--data DIR", "--assets DIR", "--screenshot FILE", "--set key=value", "--help"})
+         {"--headless", "--frames N", "--data DIR", "--assets DIR", "--screenshot FILE", "--size WxH", "--safe-area RECT",
+          "--set key=value", "--help"})
         EXPECT_THAT(run.output, HasSubstr(option));
     EXPECT_THAT(run.output, HasSubstr("Data directory: " + (home_ / "fourkitchens").string()));
     EXPECT_THAT(run.output, HasSubstr("Streaming assets: /srv/stream"));
@@ -102,6 +108,13 @@ TEST_F(Game, ScreenshotWritesTheLastFrameAtTheScreenSize) {
     engine::render::PngImage image = engine::render::Png::Decode(engine::io::LocalFile::Read(shot), shot.string());
     EXPECT_EQ(image.width, engine::gui::Screen::kDefaultWidth);
     EXPECT_EQ(image.height, engine::gui::Screen::kDefaultHeight);
+
+    const Outcome sized = Start("--headless --frames 1 --size 300x400 --screenshot " + Quoted(shot.string()),
+                                "XDG_DATA_HOME=" + Quoted(home_.string()));
+    EXPECT_EQ(sized.status, 0) << sized.output;
+    image = engine::render::Png::Decode(engine::io::LocalFile::Read(shot), shot.string());
+    EXPECT_EQ(image.width, 300);
+    EXPECT_EQ(image.height, 400);
 
     const Outcome unwritable = Start("--headless --frames 1 --screenshot /no/such/dir/shot.png",
                                      "XDG_DATA_HOME=" + Quoted(home_.string()));
