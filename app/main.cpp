@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     engineOptions.assetsDir = assetsDir;
     engine::Engine engine(std::move(engineOptions));
     try {
-        engine::platform::Desktop::Start(options.headless);
+        engine::platform::Desktop::Start("fourkitchens", options.headless);
     } catch (const engine::SettingsError& error) {
         std::cerr << "fourkitchens: " << error.what() << "\n";
         return kUsageError;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -23,6 +24,7 @@ namespace engine::platform {
 namespace {
 
 struct DesktopState {
+    bool started = false;
     std::unique_ptr<Window> window;
     std::optional<WindowEvents> events;
 };
@@ -31,6 +33,7 @@ DesktopState state;
 void ResetDesktop() {
     state.events.reset();
     state.window.reset();
+    state.started = false;
 }
 StaticReset resetDesktop{&ResetDesktop};
 
@@ -42,13 +45,13 @@ bool HasEnv(const char* name) {
 // SDL would wait for an X server that is not there; a chosen video driver is left to SDL to try.
 bool DisplayExpected() { return HasEnv("SDL_VIDEODRIVER") || HasEnv("DISPLAY") || HasEnv("WAYLAND_DISPLAY"); }
 
-bool OpenWindow() {
+bool OpenWindow(const std::string& title) {
     if (!DisplayExpected()) {
         Log::Info("No display: running headless");
         return false;
     }
     try {
-        state.window = std::make_unique<Window>(Desktop::kTitle, gui::Screen::Width(), gui::Screen::Height());
+        state.window = std::make_unique<Window>(title, gui::Screen::Width(), gui::Screen::Height());
     } catch (const PlatformError& error) {
         Log::Info(std::string(error.what()) + ": running headless");
         return false;
@@ -82,10 +85,12 @@ std::unique_ptr<AudioOutput> OpenSound(bool withDevice) {
 
 }  // namespace
 
-void Desktop::Start(bool headless) {
+void Desktop::Start(const std::string& title, bool headless) {
+    if (state.started) throw std::logic_error("The desktop is started once per engine");
     ScreenSettings::Apply();
+    state.started = true;
     AudioAssets::Register();
-    const bool windowed = !headless && OpenWindow();
+    const bool windowed = !headless && OpenWindow(title);
     Audio::Start(OpenSound(windowed));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine::platform {
 
 class Window;
@@ -11,10 +13,9 @@ class Window;
 // NullAudioOutput. Everything closes when the engine is torn down.
 class Desktop {
 public:
-    static constexpr const char* kTitle = "fourkitchens";
-
-    // Throws SettingsError for a screen setting that cannot be read.
-    static void Start(bool headless);
+    // Once per engine, before its first frame; the window bears the title. Throws SettingsError for
+    // a screen setting that cannot be read, std::logic_error when already started.
+    static void Start(const std::string& title, bool headless);
     // The open window, or null when headless.
     static Window* GetWindow();
 };

@@ -93,6 +93,7 @@ void WindowEvents::HandleWindow(const SDL_WindowEvent& window) {
 
 Vec2 WindowEvents::ToScreen(Vec2 pixel) const {
     const Vec2 size = window_.Size();
+    if (!(size.x > 0 && size.y > 0)) return pixel;  // a minimised window
     const float width = static_cast<float>(gui::Screen::Width());
     const float height = static_cast<float>(gui::Screen::Height());
     // Pixel rows run down from the top; screen points run up from the bottom, row 0 being the top.

@@ -30,7 +30,7 @@ namespace {
 class WindowTest : public gui_test::GuiTest {
 protected:
     WindowTest() {
-        Desktop::Start(false);
+        Desktop::Start("test", false);
         SceneObject::Create("events")->AddComponent<engine::gui::EventSystem>();
     }
 
