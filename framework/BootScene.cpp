@@ -8,6 +8,7 @@
 #include "framework/ModController.h"
 #include "progress/DataController.h"
 #include "progress/GlobalData.h"
+#include "progress/GlobalSaveData.h"
 #include "ui/DontDestroyThis.h"
 
 namespace framework {
@@ -18,6 +19,7 @@ void RegisterBootComponents() {
     ComponentTypes::Register<MessengerHelper>();
     ComponentTypes::Register<DataController>();
     ComponentTypes::Register<GlobalData>();
+    ComponentTypes::Register<GlobalSaveData>();
     ComponentTypes::Register<UI::ModController>();
     ComponentTypes::Register<UI::ModMenu>();
     ComponentTypes::Register<ModLocalization>();

@@ -359,7 +359,7 @@ int DataController::GetLvDiamindNum(int levelIndex) const {
 }
 
 const std::vector<int>& DataController::GetCutUnlockObjSeqArr(int cutHallIndex, int cutLevelIndex) const {
-    const int frontier = GlobalData::Ins()->MaxUnlockLevelIndex;
+    const int frontier = GlobalData::Ins()->MaxUnlockLevelIndex();
     const TableDict<std::vector<int>>& rows = ItemUnlockSeqDict_.At(cutHallIndex);
     if (cutLevelIndex > frontier) return RowAtOrBelow(rows, cutLevelIndex);
     // Every level up to the frontier is played with the items of the frontier's row.

@@ -106,7 +106,7 @@ TEST_F(DataControllerTest, SpriteRowIsAtLeastOne) {
 }
 
 TEST_F(DataControllerTest, PlayingUsesTheFrontiersRowUpToTheFrontier) {
-    globalData_->MaxUnlockLevelIndex = 10501;
+    globalData_->MaxUnlockLevelIndex(10501);
     const struct {
         int level;
         std::vector<int> flags;
@@ -132,7 +132,7 @@ TEST_F(DataControllerTest, PlayingUsesTheFrontiersRowUpToTheFrontier) {
 }
 
 TEST_F(DataControllerTest, PlayingBelowEveryKeyUsesTheFirstRow) {
-    globalData_->MaxUnlockLevelIndex = 10001;
+    globalData_->MaxUnlockLevelIndex(10001);
     EXPECT_THAT(tables_->GetCutUnlockObjSeqArr(1, 10002), ElementsAre(1, 0, 0));
 }
 

@@ -297,7 +297,7 @@ TEST_F(ShippedTablesTest, LevelsDealOnlyDishesTheirUnlockRowMakesAvailable) {
         const auto plan = ReadPlan(r, id, findings);
         if (!plan) return;
         // A level is first played with the frontier just below it: the least row it ever gets.
-        globalData_->MaxUnlockLevelIndex = id - 1;
+        globalData_->MaxUnlockLevelIndex(id - 1);
         const std::vector<int>& flags = tables_->GetCutUnlockObjSeqArr(r.hall, id);
         for (int dish : plan->dishes) {
             const Dish& needs = r.dishes[static_cast<std::size_t>(dish)];

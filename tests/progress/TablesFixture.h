@@ -11,6 +11,7 @@
 #include "engine/res/TextAsset.h"
 #include "progress/DataController.h"
 #include "progress/GlobalData.h"
+#include "progress/GlobalSaveData.h"
 
 namespace progress_test {
 
@@ -26,9 +27,11 @@ protected:
         engine::EngineOptions options;
         options.dataDir = data_.Path();
         engine_ = std::make_unique<engine::Engine>(std::move(options));
-        globalData_ = engine::SceneObject::Create("GlobalData")->AddComponent<GlobalData>();
-        globalData_->OnInit();
         tables_ = engine::SceneObject::Create("DataController")->AddComponent<DataController>();
+        globalData_ = engine::SceneObject::Create("GlobalData")->AddComponent<GlobalData>();
+        globalData_->dataCtrl = tables_;
+        globalData_->saveData = globalData_->Owner().AddComponent<GlobalSaveData>();
+        globalData_->OnInit();
     }
 
     testing_support::TempDir data_;

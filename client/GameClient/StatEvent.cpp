@@ -1,0 +1,26 @@
+#include "client/GameClient/StatEvent.h"
+
+#include "engine/core/StaticReset.h"
+
+namespace GameClient {
+namespace {
+
+std::vector<StatEvent::Fired>& FiredList() {
+    static std::vector<StatEvent::Fired> fired;
+    return fired;
+}
+const engine::StaticReset resetFired{[] { FiredList().clear(); }};
+
+}  // namespace
+
+const StatEvent StatEvent::金币消耗{"金币消耗"};
+const StatEvent StatEvent::金币收入{"金币收入"};
+const StatEvent StatEvent::钻石收入{"钻石收入"};
+const StatEvent StatEvent::钻石消耗{"钻石消耗"};
+const StatEvent StatEvent::任务完成{"任务完成"};
+
+void StatEvent::Trigger(std::optional<Params> param) const { FiredList().push_back({id, std::move(param)}); }
+
+const std::vector<StatEvent::Fired>& StatEvent::FiredEvents() { return FiredList(); }
+
+}  // namespace GameClient

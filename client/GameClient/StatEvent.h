@@ -1,0 +1,39 @@
+#pragma once
+
+#include <any>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace GameClient {
+
+// One of the game's analytics events, named by the text it is sent under. Until the analytics
+// module exists, every fired event is kept, in order, for the run.
+class StatEvent {
+public:
+    // Parameter name and value, in the order given.
+    using Params = std::vector<std::pair<std::string, std::any>>;
+    struct Fired {
+        std::string id;
+        std::optional<Params> param;
+    };
+
+    explicit StatEvent(std::string eventId) : id(std::move(eventId)) {}
+
+    const std::string id;
+
+    // Fires the event with its parameters (none when param is empty).
+    void Trigger(std::optional<Params> param) const;
+
+    // The events fired so far in this run.
+    static const std::vector<Fired>& FiredEvents();
+
+    static const StatEvent 金币消耗;
+    static const StatEvent 金币收入;
+    static const StatEvent 钻石收入;
+    static const StatEvent 钻石消耗;
+    static const StatEvent 任务完成;
+};
+
+}  // namespace GameClient

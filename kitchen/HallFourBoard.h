@@ -1,0 +1,9 @@
+#pragma once
+
+#include "framework/TypeNames.h"
+#include "kitchen/HallBoardOf.h"
+
+// The kitchen board of restaurant 4.
+class HallFourBoard : public HallBoardOf<HallFourBoard> {};
+
+FK_TYPE_NAME(HallFourBoard, "HallFourBoard")

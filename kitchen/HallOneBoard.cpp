@@ -1,0 +1,10 @@
+#include "kitchen/HallOneBoard.h"
+
+#include <algorithm>
+
+void HallOneBoard::AddPlateIndex(int id) { seqPlate.push_back(id); }
+
+void HallOneBoard::RemovePlateIndex(int id) {
+    auto found = std::find(seqPlate.begin(), seqPlate.end(), id);
+    if (found != seqPlate.end()) seqPlate.erase(found);
+}

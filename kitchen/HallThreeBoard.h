@@ -1,0 +1,9 @@
+#pragma once
+
+#include "framework/TypeNames.h"
+#include "kitchen/HallBoardOf.h"
+
+// The kitchen board of restaurant 3.
+class HallThreeBoard : public HallBoardOf<HallThreeBoard> {};
+
+FK_TYPE_NAME(HallThreeBoard, "HallThreeBoard")

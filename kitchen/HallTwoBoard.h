@@ -1,0 +1,9 @@
+#pragma once
+
+#include "framework/TypeNames.h"
+#include "kitchen/HallBoardOf.h"
+
+// The kitchen board of restaurant 2.
+class HallTwoBoard : public HallBoardOf<HallTwoBoard> {};
+
+FK_TYPE_NAME(HallTwoBoard, "HallTwoBoard")
