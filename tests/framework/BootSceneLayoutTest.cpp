@@ -22,6 +22,7 @@
 #include "framework/MessengerHelper.h"
 #include "progress/DataController.h"
 #include "progress/GlobalData.h"
+#include "progress/GlobalSaveData.h"
 
 namespace {
 
@@ -51,16 +52,21 @@ protected:
 
 TEST_F(BootSceneLayoutTest, BootSceneFromItsFileHasTheBootObjectsWiredTogether) {
     engine_.LoadSceneNow("Boot");
-    const std::vector<SceneObject*> roots = SceneManager::KeptScene().RootObjects();
+    // The player state reads the tuning assets at creation, which brings in the resource loader's own
+    // kept object; the others are the layout's.
+    std::vector<SceneObject*> roots = SceneManager::KeptScene().RootObjects();
+    std::erase_if(roots, [](const SceneObject* root) { return root->Name() == "ResManager(AUTO)"; });
     EXPECT_THAT(Contents(roots),
                 ElementsAre("GameControl: Game.DontDestroyThis GameControl MessengerHelper",
-                            "DataController: Game.DontDestroyThis DataController", "GlobalData: Game.DontDestroyThis GlobalData",
+                            "DataController: Game.DontDestroyThis DataController", "GlobalData: Game.DontDestroyThis GlobalData GlobalSaveData",
                             "ModController: Game.DontDestroyThis UI.ModController", "ModMenu: Game.DontDestroyThis UI.ModMenu",
                             "ModLocalization: Game.DontDestroyThis ModLocalization"));
     const GameControl& boot = *roots[0]->GetComponent<GameControl>();
     EXPECT_EQ(boot.MessengerHelper_.Get(), roots[0]->GetComponent<MessengerHelper>());
     EXPECT_EQ(boot.DataController_.Get(), roots[1]->GetComponent<DataController>());
     EXPECT_EQ(boot.GlobalData_.Get(), roots[2]->GetComponent<GlobalData>());
+    EXPECT_EQ(boot.GlobalData_->dataCtrl.Get(), roots[1]->GetComponent<DataController>());
+    EXPECT_EQ(boot.GlobalData_->saveData.Get(), roots[2]->GetComponent<GlobalSaveData>());
     EXPECT_EQ(boot.ModMenu_.Get(), roots[4]->GetComponent<UI::ModMenu>());
     EXPECT_EQ(boot.ModLocalization_.Get(), roots[5]->GetComponent<ModLocalization>());
     const DataController& tables = *boot.DataController_;

@@ -16,6 +16,7 @@
 #include "engine/io/ChildProcess.h"
 #include "engine/io/MemoryPrefStore.h"
 #include "engine/io/SqlitePrefStore.h"
+#include "engine/layout/LayoutScenes.h"
 #include "framework/BootScene.h"
 #include "framework/DecimalText.h"
 #include "framework/assets/Config.h"
@@ -164,7 +165,8 @@ TEST_F(PlayerSaveKeys, FirstStartWritesExactlyThePlayersKeysWithTheirDefaults) {
 }
 
 TEST_F(PlayerSaveKeys, TheBootSceneStartsThePlayerState) {
-    engine::SceneManager::Register("Boot", framework::BuildBootScene);
+    framework::RegisterBootComponents();
+    engine::layout::LayoutScenes::Register("Boot");
     engine_->LoadSceneNow("Boot");
 
     ASSERT_TRUE(GlobalData::Ins());
