@@ -61,6 +61,7 @@ TEST_F(ModMenuTest, AppliedPatchesRestartTheGameOnceTheyPassTheCheck) {
     testing_support::LogCapture capture;
     const std::string bundle = testing_support::ZipWriter::Bytes({{"Title.txt", "patched"}}, assets_ / "scratch.zip");
     Publish(1, {{"UI_!_Title", 1, bundle}});
+    const std::int64_t started = Clock().UnixSeconds();
     menu_->OnInit();
     Settle();
     EXPECT_EQ(capture.Count("Find patch: notice, " + std::to_string(bundle.size())), 1);
@@ -68,7 +69,9 @@ TEST_F(ModMenuTest, AppliedPatchesRestartTheGameOnceTheyPassTheCheck) {
     EXPECT_EQ(SceneManager::ActiveScene().Name(), "Lobby");
     EXPECT_EQ(SceneManager::ActiveScene().RootObjects().front()->Name(), "LobbyRoot");
     EXPECT_TRUE(menu_) << "the client's stack is kept";
-    EXPECT_EQ(UI::ModMenu::PassUpdateTime(), Clock().UnixSeconds());
+    // The fake clock moves on with every frame the traffic takes.
+    EXPECT_GE(UI::ModMenu::PassUpdateTime(), started);
+    EXPECT_LE(UI::ModMenu::PassUpdateTime(), Clock().UnixSeconds());
     auto title = std::dynamic_pointer_cast<const engine::res::TextAsset>(ZOdirid::Update::UResources::Load("UI/Title"));
     ASSERT_TRUE(title);
     EXPECT_EQ(title->Text(), "patched");
