@@ -9,6 +9,11 @@
 #include "progress/DataController.h"
 #include "progress/GlobalData.h"
 #include "progress/GlobalSaveData.h"
+#include "progress/ModAchievement.h"
+#include "progress/ModDailyTask.h"
+#include "progress/ModPig.h"
+#include "progress/ModShop.h"
+#include "progress/ModSign.h"
 #include "ui/DontDestroyThis.h"
 
 namespace framework {
@@ -21,6 +26,11 @@ void RegisterBootComponents() {
     ComponentTypes::Register<GlobalData>();
     ComponentTypes::Register<GlobalSaveData>();
     ComponentTypes::Register<UI::ModController>();
+    ComponentTypes::Register<ModAchievement>();
+    ComponentTypes::Register<ModDailyTask>();
+    ComponentTypes::Register<ModSign>();
+    ComponentTypes::Register<ModPig>();
+    ComponentTypes::Register<ModShop>();
     ComponentTypes::Register<UI::ModMenu>();
     ComponentTypes::Register<ModLocalization>();
     ComponentTypes::Register<Game::DontDestroyThis>();

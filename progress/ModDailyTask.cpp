@@ -10,7 +10,6 @@
 #include "framework/DecimalText.h"
 #include "framework/UI/Utils.h"
 #include "data/security/EncryptedPrefs.h"
-#include "lobby/LobbyUIMod.h"
 #include "lobby/RedPointController.h"
 #include "lobby/UI/AchievementDialog.h"
 #include "progress/DataController.h"
@@ -143,7 +142,6 @@ void ModDailyTask::RefreshTask(DailyTaskType type) {
     const int level = random.Int(0, kDifficulties);
     Replace(type, chosen, level);
     Save();
-    if (engine::Handle<LobbyUIMod> lobby = LobbyUIMod::Ins()) lobby->Back(true);
     UI::AchievementDialog::Show();
 }
 
