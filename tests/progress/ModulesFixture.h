@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/SceneObject.h"
+#include "lobby/RedPointController.h"
+#include "lobby/UI/AchievementDialog.h"
+#include "lobby/UI/CommonTip.h"
+#include "lobby/UI/DailyBonusDialog.h"
+#include "progress/PlayerFixture.h"
+#include "progress/UI/TimeUtil.h"
+
+namespace progress_test {
+
+constexpr std::int64_t kDay = 86400;
+
+// The player state on a fresh store with the clock at kNow; modules are made fresh with Make, so a
+// second Make after moving the clock is the next start of the game.
+class ModulesFixture : public PlayerFixture {
+protected:
+    ModulesFixture() {
+        UI::CommonTip::ClearShown();
+        UI::AchievementDialog::ClearOpened();
+        UI::DailyBonusDialog::ClearOpened();
+    }
+
+    template <class T>
+    T& Make() {
+        if (T* old = T::Ins().Get()) old->Owner().Destroy();
+        engine_->Step(0.0f);
+        T* mod = engine::SceneObject::Create("Mod")->template AddComponent<T>();
+        mod->Load();
+        return *mod;
+    }
+    // The lobby is loaded: its red-dot controller exists.
+    RedPointController& Lobby() { return *engine::SceneObject::Create("Lobby")->AddComponent<RedPointController>(); }
+
+    void NextDays(int days) { clock_->Advance(static_cast<double>(days * kDay)); }
+    std::int64_t Today() const { return UI::TimeUtil::TodayStamp(); }
+};
+
+}  // namespace progress_test
