@@ -129,6 +129,20 @@ TEST_F(ModDailyTaskTest, SwappingDrawsATypeOutsideTheSetSavesAndReopensTheDialog
 
 }
 
+TEST_F(ModDailyTaskTest, CoinIncomeCountsTowardsFullPocket) {
+    EncryptedPrefs::SetLong("FlushTask", UI::TimeUtil::Timestamp());
+    UI::Utils::SaveJson("TodayTask", ZOdirid::Data::Json::JToken::Parse(R"({"x":{"Type":4,"Level":1}})"));
+    ModDailyTask& tasks = Make<ModDailyTask>();
+    ASSERT_EQ(Set(tasks), std::vector<std::string>{"FullPocket:1"});
+    const auto pocket = Task(tasks, DailyTaskType::FullPocket);
+    player_->CoinsNum(250);
+    const int before = pocket->Progress;
+    player_->CoinsNum(180);
+    EXPECT_EQ(pocket->Progress, before);
+    player_->CoinsNum(250);
+    EXPECT_EQ(pocket->Progress, before + 70);
+}
+
 // Tables with only four task types: the day's set holds all of them.
 TEST_F(ModDailyTaskTest, SwappingWithNoTypeLeftKeepsTheTaskAndWarns) {
     DataController& tables = *DataController::Ins();
