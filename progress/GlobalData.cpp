@@ -25,6 +25,7 @@
 #include "progress/DataController.h"
 #include "progress/ExtensionMethods.h"
 #include "progress/GlobalSaveData.h"
+#include "progress/ModDailyTask.h"
 #include "progress/UI/TimeUtil.h"
 
 namespace {
@@ -201,10 +202,10 @@ void GlobalData::StaminaNum(int value) {
     OnStaminaValueChanged.Invoke();
 }
 
-// Coin income feeds the daily task FullPocket once the daily tasks exist.
 void GlobalData::OnCoinNumChange(int oldV, int newV) {
-    if (newV < oldV) StatEvent::金币消耗.Trigger(StatEvent::Params{{"消耗数量", Difference(oldV, newV)}});
-    else StatEvent::金币收入.Trigger(StatEvent::Params{{"收入数量", Difference(newV, oldV)}});
+    if (newV < oldV) return StatEvent::金币消耗.Trigger(StatEvent::Params{{"消耗数量", Difference(oldV, newV)}});
+    if (engine::Handle<ModDailyTask> tasks = ModDailyTask::Ins()) tasks->AddProgress(DailyTaskType::FullPocket, Difference(newV, oldV));
+    StatEvent::金币收入.Trigger(StatEvent::Params{{"收入数量", Difference(newV, oldV)}});
 }
 
 void GlobalData::DiamondNumChange(int oldV, int endV) {
