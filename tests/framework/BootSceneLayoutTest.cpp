@@ -59,7 +59,7 @@ TEST_F(BootSceneLayoutTest, BootSceneFromItsFileHasTheBootObjectsWiredTogether) 
     EXPECT_THAT(Contents(roots),
                 ElementsAre("GameControl: Game.DontDestroyThis GameControl MessengerHelper",
                             "DataController: Game.DontDestroyThis DataController", "GlobalData: Game.DontDestroyThis GlobalData GlobalSaveData",
-                            "ModController: Game.DontDestroyThis UI.ModController", "ModMenu: Game.DontDestroyThis UI.ModMenu",
+                            "ModController: Game.DontDestroyThis UI.ModController children", "ModMenu: Game.DontDestroyThis UI.ModMenu",
                             "ModLocalization: Game.DontDestroyThis ModLocalization"));
     const GameControl& boot = *roots[0]->GetComponent<GameControl>();
     EXPECT_EQ(boot.MessengerHelper_.Get(), roots[0]->GetComponent<MessengerHelper>());
