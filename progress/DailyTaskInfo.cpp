@@ -12,8 +12,8 @@ DailyTaskInfo::DailyTaskInfo(const ZOdirid::Data::Json::JTokenPtr& token)
 
 ZOdirid::Data::Json::JObjectPtr DailyTaskInfo::ToJson() const {
     auto json = std::make_shared<JObject>();
-    json->Add("Progress", JToken::MakeInt(Progress));
-    json->Add("Level", JToken::MakeInt(Level));
+    json->Add("Progress", JToken::Create(Progress));
+    json->Add("Level", JToken::Create(Level));
     return json;
 }
 

@@ -10,6 +10,7 @@
 #include "framework/DecimalText.h"
 #include "framework/UI/Utils.h"
 #include "data/security/EncryptedPrefs.h"
+#include "lobby/LobbyUIMod.h"
 #include "lobby/RedPointController.h"
 #include "lobby/UI/AchievementDialog.h"
 #include "progress/DataController.h"
@@ -42,8 +43,8 @@ void LogZeroTargets(const std::string& name, const UI::DailyTaskData& data) {
 // {"Progress": 0, "Level": level}: a task just drawn.
 JObjectPtr FreshState(int level) {
     auto state = std::make_shared<JObject>();
-    state->Add("Progress", ZOdirid::Data::Json::JToken::MakeInt(0));
-    state->Add("Level", ZOdirid::Data::Json::JToken::MakeInt(level));
+    state->Add("Progress", ZOdirid::Data::Json::JToken::Create(0));
+    state->Add("Level", ZOdirid::Data::Json::JToken::Create(level));
     return state;
 }
 
@@ -142,6 +143,7 @@ void ModDailyTask::RefreshTask(DailyTaskType type) {
     const int level = random.Int(0, kDifficulties);
     Replace(type, chosen, level);
     Save();
+    if (engine::Handle<LobbyUIMod> lobby = LobbyUIMod::Ins()) lobby->Back(true);
     UI::AchievementDialog::Show();
 }
 

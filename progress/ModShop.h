@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/json/FieldVisitor.h"
+#include "engine/layout/ReferenceFields.h"
 #include "engine/res/TextAsset.h"
 #include "framework/IMod.h"
 #include "framework/Singleton.h"

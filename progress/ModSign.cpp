@@ -28,7 +28,7 @@ void ModSign::Load() {
     _lastDay = (today - _lastSignTime) / kSecondsPerDay + 1;
     const auto saved = UI::Utils::GetJson("SevenDaysSign");
     for (int slot = 0; slot < kSlots; ++slot) {
-        const auto member = saved->GetObject() ? (*saved)[DecimalText(slot)] : JToken::MakeNull();
+        const auto member = saved->GetObject() ? (*saved)[DecimalText(slot)] : std::make_shared<JObject>();
         _signInfos[slot] = member->OptEnum(SignState::hasnot);
     }
     if (today < _lastSignTime) return;
@@ -71,7 +71,7 @@ void ModSign::StartWeek() {
 void ModSign::Save() {
     EncryptedPrefs::SetInt("TodaySignNum", TodayNum);
     auto week = std::make_shared<JObject>();
-    for (int slot = 0; slot < kSlots; ++slot) week->Add(DecimalText(slot), JToken::MakeInt(static_cast<int>(_signInfos[slot])));
+    for (int slot = 0; slot < kSlots; ++slot) week->Add(DecimalText(slot), JToken::Create(static_cast<int>(_signInfos[slot])));
     UI::Utils::SaveJson("SevenDaysSign", week);
 }
 

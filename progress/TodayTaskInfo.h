@@ -13,8 +13,8 @@ struct TodayTaskInfo {
     // {"Type": …, "Level": …}
     ZOdirid::Data::Json::JObjectPtr ToJson() const {
         auto json = std::make_shared<ZOdirid::Data::Json::JObject>();
-        json->Add("Type", ZOdirid::Data::Json::JToken::MakeInt(static_cast<int>(Type)));
-        json->Add("Level", ZOdirid::Data::Json::JToken::MakeInt(Level));
+        json->Add("Type", ZOdirid::Data::Json::JToken::Create(static_cast<int>(Type)));
+        json->Add("Level", ZOdirid::Data::Json::JToken::Create(Level));
         return json;
     }
 };
