@@ -38,8 +38,8 @@ void HttpManager::SimplePost(std::string url, const engine::io::WebForm& form, O
     Post(std::move(url), form, std::move(onResponse), std::move(onProgress), DEFAUT_TIMEOUT);
 }
 
-void HttpManager::Send(engine::io::WebRequestSpec spec, OnHttpResponse onResponse, OnProgress onProgress, float timeOut) {
-    Ins().Enqueue(engine::io::WebRequest::Send(std::move(spec)), std::move(onResponse), std::move(onProgress), timeOut);
+void HttpManager::Send(engine::io::WebRequestOptions options, OnHttpResponse onResponse, OnProgress onProgress, float timeOut) {
+    Ins().Enqueue(engine::io::WebRequest::Send(std::move(options)), std::move(onResponse), std::move(onProgress), timeOut);
 }
 
 void HttpManager::Enqueue(RequestPtr www, OnHttpResponse onResponse, OnProgress onProgress, float timeOut) {

@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/io/WebForm.h"
-#include "engine/io/WebRequestSpec.h"
+#include "engine/io/WebRequestOptions.h"
 
 namespace ZOdirid::Http {
 
@@ -32,7 +32,7 @@ public:
     static void SimplePost(std::string url, const engine::io::WebForm& form, OnHttpResponse onResponse,
                            OnProgress onProgress = {});
     // Queues any request the engine's client can make (limits, file downloads, secure-only).
-    static void Send(engine::io::WebRequestSpec spec, OnHttpResponse onResponse, OnProgress onProgress, float timeOut);
+    static void Send(engine::io::WebRequestOptions options, OnHttpResponse onResponse, OnProgress onProgress, float timeOut);
 
     std::size_t PendingCount() const { return reqests_.size(); }
 

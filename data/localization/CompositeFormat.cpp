@@ -24,15 +24,15 @@ struct NumberFormat {
     std::optional<int> precision;
 };
 
-NumberFormat ParseNumberFormat(std::string_view spec) {
-    if (spec.empty()) return {};
+NumberFormat ParseNumberFormat(std::string_view specifier) {
+    if (specifier.empty()) return {};
     NumberFormat format;
-    format.letter = static_cast<char>(spec.front() & ~0x20);
-    spec.remove_prefix(1);
-    if (!spec.empty()) {
+    format.letter = static_cast<char>(specifier.front() & ~0x20);
+    specifier.remove_prefix(1);
+    if (!specifier.empty()) {
         int precision = 0;
-        auto [end, ec] = std::from_chars(spec.data(), spec.data() + spec.size(), precision);
-        if (ec != std::errc() || end != spec.data() + spec.size() || spec.size() > 2) throw FormatError(std::string(kBadSpecifier));
+        auto [end, ec] = std::from_chars(specifier.data(), specifier.data() + specifier.size(), precision);
+        if (ec != std::errc() || end != specifier.data() + specifier.size() || specifier.size() > 2) throw FormatError(std::string(kBadSpecifier));
         format.precision = precision;
     }
     if (format.letter != 'G' && format.letter != 'D' && format.letter != 'F' && format.letter != 'N')
@@ -102,10 +102,10 @@ std::string FormatFloating(double value, int defaultDigits, NumberFormat format,
     return Fixed(std::signbit(value), FixedOf(std::fabs(value), format.precision.value_or(2)), format.letter == 'N', culture);
 }
 
-std::string FormatOne(const FormatArg& arg, std::string_view spec, const engine::Culture& culture) {
+std::string FormatOne(const FormatArg& arg, std::string_view specifier, const engine::Culture& culture) {
     const FormatArg::Value& value = arg.Get();
     if (const auto* text = std::get_if<std::string>(&value)) return *text;
-    const NumberFormat format = ParseNumberFormat(spec);
+    const NumberFormat format = ParseNumberFormat(specifier);
     if (const auto* integer = std::get_if<std::int64_t>(&value)) return FormatInteger(*integer, format, culture);
     if (const auto* single = std::get_if<float>(&value)) return FormatFloating(*single, 7, format, culture);
     return FormatFloating(std::get<double>(value), 15, format, culture);
@@ -149,18 +149,18 @@ std::string FormatItem(std::string_view format, std::size_t& pos, std::span<cons
         width = ParseNumber(format, pos, kMaxWidth);
         SkipSpaces(format, pos);
     }
-    std::string_view spec;
+    std::string_view specifier;
     if (pos < format.size() && format[pos] == ':') {
         const std::size_t close = format.find_first_of("{}", ++pos);
         if (close == std::string_view::npos || format[close] == '{') throw FormatError(std::string(kBadFormat));
-        spec = format.substr(pos, close - pos);
+        specifier = format.substr(pos, close - pos);
         pos = close;
     }
     if (pos >= format.size() || format[pos] != '}') throw FormatError(std::string(kBadFormat));
     ++pos;
     if (static_cast<std::size_t>(index) >= args.size()) throw FormatError(std::string(kBadIndex));
 
-    std::string text = FormatOne(args[static_cast<std::size_t>(index)], spec, culture);
+    std::string text = FormatOne(args[static_cast<std::size_t>(index)], specifier, culture);
     const std::size_t length = CharacterCount(text);
     if (length < static_cast<std::size_t>(width)) {
         const std::string padding(static_cast<std::size_t>(width) - length, ' ');

@@ -166,11 +166,11 @@ void UpdateManager::CheckUpdate() {
         for (const JObject::Member& member : CustomData->Members()) parameters.Set(member.name, member.token->Copy());
     engine::io::WebForm form;
     form.AddField("P", parameters.ToString());
-    engine::io::WebRequestSpec spec{.url = CheckUpdateUrl, .secureOnly = UpdateAddress::IsSecureOnly(CheckUpdateUrl)};
-    form.ApplyTo(spec);
+    engine::io::WebRequestOptions options{.url = CheckUpdateUrl, .secureOnly = UpdateAddress::IsSecureOnly(CheckUpdateUrl)};
+    form.ApplyTo(options);
     engine::Handle<UpdateManager> self(this);
     Http::HttpManager::Send(
-        std::move(spec),
+        std::move(options),
         [self](const std::optional<std::string>& error, const Http::RequestPtr& www) {
             if (UpdateManager* manager = self.Get()) manager->OnCheckReply(error, www);
         },
@@ -312,13 +312,13 @@ void UpdateManager::StartDownload(const std::string& name, const Patch& patch, i
     }
     std::error_code ignored;
     std::filesystem::create_directories(DownloadDir(), ignored);
-    engine::io::WebRequestSpec spec{.url = *url,
+    engine::io::WebRequestOptions options{.url = *url,
                                     .file = PatchName::DownloadPathIn(DownloadDir(), name),
                                     .maxBytes = DownloadLimit(patch),
                                     .secureOnly = UpdateAddress::IsSecureOnly(*url)};
     engine::Handle<UpdateManager> self(this);
     Http::HttpManager::Send(
-        std::move(spec),
+        std::move(options),
         [self, name, patch](const std::optional<std::string>& error, const Http::RequestPtr&) {
             if (UpdateManager* manager = self.Get()) manager->OnDownloaded(name, patch, error);
         },

@@ -24,19 +24,19 @@ HttpTransfer::HttpTransfer(std::shared_ptr<WebRequest> request, const std::strin
     : request_(std::move(request)), easy_(curl_easy_init()) {
     if (!easy_) throw std::runtime_error("Cannot start a transfer: \"" + request_->Url() + "\"");
     Configure(caFile);
-    if (!request_->Spec().file.empty()) OpenFile();
+    if (!request_->Options().file.empty()) OpenFile();
 }
 
 HttpTransfer::~HttpTransfer() {
     CloseFile();
-    if (ownsFile_ && !succeeded_) ::unlink(request_->Spec().file.c_str());
+    if (ownsFile_ && !succeeded_) ::unlink(request_->Options().file.c_str());
 }
 
 void HttpTransfer::Configure(const std::string& caFile) {
     CURL* easy = easy_.get();
-    const WebRequestSpec& spec = request_->Spec();
-    const char* protocols = spec.secureOnly ? "https" : "http,https";
-    curl_easy_setopt(easy, CURLOPT_URL, spec.url.c_str());
+    const WebRequestOptions& options = request_->Options();
+    const char* protocols = options.secureOnly ? "https" : "http,https";
+    curl_easy_setopt(easy, CURLOPT_URL, options.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer_);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -56,18 +56,18 @@ void HttpTransfer::Configure(const std::string& caFile) {
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &HttpTransfer::OnProgress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-    if (spec.maxBytes > 0)
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(spec.maxBytes));
-    if (spec.timeoutSeconds > 0)
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(spec.timeoutSeconds * 1000.0 + 0.5));
-    if (spec.method == HttpMethod::Post) {
+    if (options.maxBytes > 0)
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBytes));
+    if (options.timeoutSeconds > 0)
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeoutSeconds * 1000.0 + 0.5));
+    if (options.method == HttpMethod::Post) {
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(spec.body.size()));
-        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, spec.body.c_str());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(options.body.size()));
+        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, options.body.c_str());
     }
-    for (const std::string& header : spec.headers) {
+    for (const std::string& header : options.headers) {
         curl_slist* appended = curl_slist_append(headers_.get(), header.c_str());
-        if (!appended) throw std::runtime_error("Cannot set the request headers: \"" + spec.url + "\"");
+        if (!appended) throw std::runtime_error("Cannot set the request headers: \"" + options.url + "\"");
         // The first append makes the list; later ones extend it in place.
         if (!headers_) headers_.reset(appended);
     }
@@ -75,7 +75,7 @@ void HttpTransfer::Configure(const std::string& caFile) {
 }
 
 void HttpTransfer::OpenFile() {
-    const std::filesystem::path& file = request_->Spec().file;
+    const std::filesystem::path& file = request_->Options().file;
     fd_ = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd_ < 0) throw std::runtime_error("Cannot write \"" + file.string() + "\": " + ErrnoText(errno));
     ownsFile_ = true;
@@ -96,7 +96,7 @@ std::size_t HttpTransfer::OnWrite(char* data, std::size_t size, std::size_t coun
 }
 
 bool HttpTransfer::Keep(const char* data, std::size_t size) {
-    const std::uint64_t maxBytes = request_->Spec().maxBytes;
+    const std::uint64_t maxBytes = request_->Options().maxBytes;
     if (maxBytes > 0 && received_ + size > maxBytes) {
         writeFailure_ = TooLarge();
         return false;
@@ -110,7 +110,7 @@ bool HttpTransfer::Keep(const char* data, std::size_t size) {
         const ssize_t written = ::write(fd_, data, size);
         if (written < 0 && errno == EINTR) continue;
         if (written < 0) {
-            writeFailure_ = "Cannot write \"" + request_->Spec().file.string() + "\": " + ErrnoText(errno);
+            writeFailure_ = "Cannot write \"" + request_->Options().file.string() + "\": " + ErrnoText(errno);
             return false;
         }
         data += written;
@@ -141,7 +141,7 @@ void HttpTransfer::Complete(CURLcode result) {
         return;
     }
     if (const int error = CloseFile(); error != 0) {
-        request_->Fail("Cannot write \"" + request_->Spec().file.string() + "\": " + ErrnoText(error));
+        request_->Fail("Cannot write \"" + request_->Options().file.string() + "\": " + ErrnoText(error));
         return;
     }
     succeeded_ = true;
@@ -160,7 +160,7 @@ std::string HttpTransfer::Failure(CURLcode result) const {
 }
 
 std::string HttpTransfer::TooLarge() const {
-    return Quoted("The reply is larger than " + std::to_string(request_->Spec().maxBytes) + " bytes");
+    return Quoted("The reply is larger than " + std::to_string(request_->Options().maxBytes) + " bytes");
 }
 
 std::string HttpTransfer::Quoted(const std::string& reason) const { return reason + ": \"" + request_->Url() + "\""; }

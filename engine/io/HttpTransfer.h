@@ -10,8 +10,8 @@ namespace engine::io {
 
 class WebRequest;
 
-// One request of the HTTP transport on its libcurl easy handle: it carries the request's spec into the
-// handle, collects the reply (in memory or in the spec's file) and finishes the request. A transfer
+// One request of the HTTP transport on its libcurl easy handle: it carries the request's options into the
+// handle, collects the reply (in memory or in the options's file) and finishes the request. A transfer
 // that ends without success removes the file it wrote.
 class HttpTransfer {
 public:

@@ -15,10 +15,10 @@ std::string WebForm::Encode() const {
     return body;
 }
 
-void WebForm::ApplyTo(WebRequestSpec& spec) const {
-    spec.method = HttpMethod::Post;
-    spec.body = Encode();
-    spec.headers.push_back("Content-Type: " + std::string(ContentType));
+void WebForm::ApplyTo(WebRequestOptions& options) const {
+    options.method = HttpMethod::Post;
+    options.body = Encode();
+    options.headers.push_back("Content-Type: " + std::string(ContentType));
 }
 
 }  // namespace engine::io

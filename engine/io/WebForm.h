@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/io/WebRequestSpec.h"
+#include "engine/io/WebRequestOptions.h"
 
 namespace engine::io {
 
@@ -18,8 +18,8 @@ public:
     const std::vector<std::pair<std::string, std::string>>& Fields() const { return fields_; }
     // "name=value&name=value" with both sides percent-encoded.
     std::string Encode() const;
-    // Makes the spec a POST of these fields.
-    void ApplyTo(WebRequestSpec& spec) const;
+    // Makes the options a POST of these fields.
+    void ApplyTo(WebRequestOptions& options) const;
 
 private:
     std::vector<std::pair<std::string, std::string>> fields_;

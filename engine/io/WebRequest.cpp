@@ -21,8 +21,8 @@ std::shared_ptr<WebTransport>& Transport() {
 
 }  // namespace
 
-std::shared_ptr<WebRequest> WebRequest::Send(WebRequestSpec spec) {
-    auto request = std::make_shared<WebRequest>(std::move(spec));
+std::shared_ptr<WebRequest> WebRequest::Send(WebRequestOptions options) {
+    auto request = std::make_shared<WebRequest>(std::move(options));
     if (request->Url().starts_with(kFileScheme)) {
         request->StartFile();
     } else if (const std::shared_ptr<WebTransport> transport = Transport()) {
@@ -36,9 +36,9 @@ std::shared_ptr<WebRequest> WebRequest::Send(WebRequestSpec spec) {
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url) { return Send({.url = std::move(url)}); }
 
 std::shared_ptr<WebRequest> WebRequest::Post(std::string url, const WebForm& form) {
-    WebRequestSpec spec{.url = std::move(url)};
-    form.ApplyTo(spec);
-    return Send(std::move(spec));
+    WebRequestOptions options{.url = std::move(url)};
+    form.ApplyTo(options);
+    return Send(std::move(options));
 }
 
 void WebRequest::SetTransport(std::shared_ptr<WebTransport> transport) { Transport() = std::move(transport); }

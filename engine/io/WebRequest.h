@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/io/WebRequestSpec.h"
+#include "engine/io/WebRequestOptions.h"
 
 namespace engine::io {
 
@@ -14,23 +14,23 @@ class WebTransport;
 
 // A request of the platform's web client: a done flag, an error text (empty on success), the response
 // bytes and text, and a progress value 0 ... 1. "file://" addresses read the local file at once (into
-// memory, whatever the spec asks); other addresses go to the network transport, and fail with an
+// memory, whatever the options asks); other addresses go to the network transport, and fail with an
 // error text while there is none.
 class WebRequest {
 public:
-    // Starts the request the spec describes.
-    static std::shared_ptr<WebRequest> Send(WebRequestSpec spec);
+    // Starts the request the options describes.
+    static std::shared_ptr<WebRequest> Send(WebRequestOptions options);
     // Starts a GET of the address.
     static std::shared_ptr<WebRequest> Get(std::string url);
     // Starts a POST of the form's fields, form-encoded.
     static std::shared_ptr<WebRequest> Post(std::string url, const WebForm& form);
 
     // A running request; a transport finishes it with Succeed or Fail.
-    explicit WebRequest(std::string url) : spec_{.url = std::move(url)} {}
-    explicit WebRequest(WebRequestSpec spec) : spec_(std::move(spec)) {}
+    explicit WebRequest(std::string url) : options_{.url = std::move(url)} {}
+    explicit WebRequest(WebRequestOptions options) : options_(std::move(options)) {}
 
-    const std::string& Url() const { return spec_.url; }
-    const WebRequestSpec& Spec() const { return spec_; }
+    const std::string& Url() const { return options_.url; }
+    const WebRequestOptions& Options() const { return options_; }
     bool IsDone() const { return done_; }
     const std::string& Error() const { return error_; }
     bool Failed() const { return !error_.empty(); }
@@ -60,7 +60,7 @@ public:
 private:
     void StartFile();
 
-    WebRequestSpec spec_;
+    WebRequestOptions options_;
     bool done_ = false;
     std::string error_;
     std::string bytes_;

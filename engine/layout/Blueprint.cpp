@@ -28,7 +28,7 @@ std::size_t Blueprint::AddNode(NodeSpec node) {
     return nodes_.size() - 1;
 }
 
-void Blueprint::AddComponent(ComponentSpec component) {
+void Blueprint::AddComponent(ComponentPlan component) {
     components_.push_back(std::move(component));
     ++nodes_.back().componentCount;
 }
@@ -41,7 +41,7 @@ std::size_t Blueprint::Append(const Blueprint& other, std::size_t parent) {
         node.firstComponent += componentOffset;
         nodes_.push_back(std::move(node));
     }
-    for (ComponentSpec component : other.components_) {
+    for (ComponentPlan component : other.components_) {
         for (ReferenceBinding& binding : component.references) {
             for (ReferenceTarget& target : binding.targets) {
                 if (target.kind == ReferenceTarget::Kind::Component) {
@@ -66,11 +66,11 @@ void ApplyRect(SceneObject& object, const RectValues& values) {
     rect->SetAnchoredPosition(values.anchoredPosition);
 }
 
-Component& AddCopy(SceneObject& object, const ComponentSpec& spec) {
-    const ComponentType& type = *spec.type;
+Component& AddCopy(SceneObject& object, const ComponentPlan& plan) {
+    const ComponentType& type = *plan.type;
     Component& added = type.AddTo(object);
-    FieldCopy::All(type.FieldsIn(added), type.FieldsIn(*spec.prototype), type.Fields());
-    if (!spec.enabled) dynamic_cast<Behaviour&>(added).SetEnabled(false);
+    FieldCopy::All(type.FieldsIn(added), type.FieldsIn(*plan.prototype), type.Fields());
+    if (!plan.enabled) dynamic_cast<Behaviour&>(added).SetEnabled(false);
     return added;
 }
 
@@ -89,9 +89,9 @@ Object* Resolve(const ReferenceTarget& target, const std::vector<SceneObject*>& 
 
 void Blueprint::Bind(const std::vector<SceneObject*>& objects, const std::vector<Component*>& components) const {
     for (std::size_t i = 0; i < components_.size(); ++i) {
-        const ComponentSpec& spec = components_[i];
-        for (const ReferenceBinding& binding : spec.references) {
-            void* field = binding.field->In(spec.type->FieldsIn(*components[i]));
+        const ComponentPlan& plan = components_[i];
+        for (const ReferenceBinding& binding : plan.references) {
+            void* field = binding.field->In(plan.type->FieldsIn(*components[i]));
             const FieldType& type = binding.field->Type();
             if (type.kind == FieldKind::List) {
                 const auto& reference = static_cast<const ObjectReferenceType&>(*type.element->custom);

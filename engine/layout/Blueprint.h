@@ -39,7 +39,7 @@ struct ReferenceBinding {
     std::vector<ReferenceTarget> targets;
 };
 
-struct ComponentSpec {
+struct ComponentPlan {
     const ComponentType* type;
     bool enabled = true;
     // Attached to nothing, holds the field values read from the file (asset references included);
@@ -66,14 +66,14 @@ struct NodeSpec {
 class Blueprint {
 public:
     const std::vector<NodeSpec>& Nodes() const { return nodes_; }
-    const std::vector<ComponentSpec>& Components() const { return components_; }
+    const std::vector<ComponentPlan>& Components() const { return components_; }
 
     std::size_t AddNode(NodeSpec node);
-    void AddComponent(ComponentSpec component);
+    void AddComponent(ComponentPlan component);
     // Appends another blueprint's nodes, the roots under parent, with its references moved along.
     // Returns the index of its first node.
     std::size_t Append(const Blueprint& other, std::size_t parent);
-    ComponentSpec& ComponentAt(std::size_t index) { return components_[index]; }
+    ComponentPlan& ComponentAt(std::size_t index) { return components_[index]; }
     NodeSpec& NodeAt(std::size_t index) { return nodes_[index]; }
 
     // Makes every node, component and reference in one creation batch, the roots under parent (null:
@@ -85,7 +85,7 @@ private:
     void Bind(const std::vector<SceneObject*>& objects, const std::vector<Component*>& components) const;
 
     std::vector<NodeSpec> nodes_;
-    std::vector<ComponentSpec> components_;
+    std::vector<ComponentPlan> components_;
 };
 
 }  // namespace engine::layout

@@ -205,13 +205,13 @@ private:
             return;
         }
         if (node.name.empty()) throw AssetLoadError(file_ + ", " + place + ": the node has no \"name\"");
-        NodeSpec spec;
-        spec.name = node.name;
-        spec.active = node.active;
-        spec.layer = node.layer;
-        spec.parent = parent;
-        if (rect) spec.rect = ReadRect(**rect, RectValues{}, where);
-        const std::size_t index = blueprint_.AddNode(std::move(spec));
+        NodeSpec plan;
+        plan.name = node.name;
+        plan.active = node.active;
+        plan.layer = node.layer;
+        plan.parent = parent;
+        if (rect) plan.rect = ReadRect(**rect, RectValues{}, where);
+        const std::size_t index = blueprint_.AddNode(std::move(plan));
         paths_.push_back(path);
         if (components) {
             const JArray& list = ArrayOf(**components, where, "components");
@@ -370,9 +370,9 @@ private:
             throw AssetLoadError(where + ": the field " + field + " refers to " + ResourcePath::Quote(path) +
                                  ", which is no node of the layout");
         if (reference.RefersToNode()) return {ReferenceTarget::Kind::Node, *node};
-        const NodeSpec& spec = blueprint_.Nodes()[*node];
-        if (spec.rect && reference.AcceptsLayoutRect()) return {ReferenceTarget::Kind::Rect, *node};
-        for (std::size_t c = spec.firstComponent; c < spec.firstComponent + spec.componentCount; ++c)
+        const NodeSpec& plan = blueprint_.Nodes()[*node];
+        if (plan.rect && reference.AcceptsLayoutRect()) return {ReferenceTarget::Kind::Rect, *node};
+        for (std::size_t c = plan.firstComponent; c < plan.firstComponent + plan.componentCount; ++c)
             if (reference.Accepts(*blueprint_.Components()[c].prototype)) return {ReferenceTarget::Kind::Component, c};
         throw AssetLoadError(where + ": the field " + field + " refers to " + ResourcePath::Quote(path) +
                              ", which has no component the field can hold");

@@ -18,7 +18,7 @@ namespace {
 
 // The samples SDL_LoadWAV hands out, freed with it.
 struct LoadedWav {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec audio{};
     Uint8* data = nullptr;
     Uint32 length = 0;
     ~LoadedWav() { SDL_FreeWAV(data); }
@@ -35,7 +35,7 @@ struct StreamDeleter {
 // The samples as 16-bit at the file's rate; SDL converts the encoding and the channels.
 std::vector<std::int16_t> ToSixteenBit(const LoadedWav& wav, int channels, const res::AssetSource& source) {
     std::unique_ptr<SDL_AudioStream, StreamDeleter> stream(SDL_NewAudioStream(
-        wav.spec.format, wav.spec.channels, wav.spec.freq, AUDIO_S16SYS, static_cast<Uint8>(channels), wav.spec.freq));
+        wav.audio.format, wav.audio.channels, wav.audio.freq, AUDIO_S16SYS, static_cast<Uint8>(channels), wav.audio.freq));
     if (!stream || SDL_AudioStreamPut(stream.get(), wav.data, static_cast<int>(wav.length)) != 0 ||
         SDL_AudioStreamFlush(stream.get()) != 0)
         Fail(source);
@@ -48,10 +48,10 @@ std::vector<std::int16_t> ToSixteenBit(const LoadedWav& wav, int channels, const
 std::shared_ptr<res::Asset> LoadClip(const res::AssetSource& source) {
     LoadedWav wav;
     SDL_RWops* reader = SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));
-    if (!reader || !SDL_LoadWAV_RW(reader, 1, &wav.spec, &wav.data, &wav.length)) Fail(source);
-    const int channels = std::min<int>(wav.spec.channels, 2);
+    if (!reader || !SDL_LoadWAV_RW(reader, 1, &wav.audio, &wav.data, &wav.length)) Fail(source);
+    const int channels = std::min<int>(wav.audio.channels, 2);
     return std::make_shared<AudioClipAsset>(std::make_shared<SoundClip>(
-        std::string(res::ResourcePath::LastSegment(source.path)), channels, wav.spec.freq, ToSixteenBit(wav, channels, source)));
+        std::string(res::ResourcePath::LastSegment(source.path)), channels, wav.audio.freq, ToSixteenBit(wav, channels, source)));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ using engine::io::HttpMethod;
 using engine::io::HttpTransport;
 using engine::io::WebForm;
 using engine::io::WebRequest;
-using engine::io::WebRequestSpec;
+using engine::io::WebRequestOptions;
 using testing_support::LoopbackServer;
 
 std::string ReadFile(const std::filesystem::path& file) {
@@ -250,9 +250,9 @@ protected:
     }
     void TearDown() override { WebRequest::SetTransport(nullptr); }
 
-    std::shared_ptr<WebRequest> Fetch(std::string caFile, WebRequestSpec spec) {
+    std::shared_ptr<WebRequest> Fetch(std::string caFile, WebRequestOptions options) {
         WebRequest::SetTransport(std::make_shared<HttpTransport>(std::move(caFile)));
-        auto request = WebRequest::Send(std::move(spec));
+        auto request = WebRequest::Send(std::move(options));
         request->Wait(5);
         return request;
     }

@@ -12,7 +12,7 @@ enum class HttpMethod { Get, Post };
 
 // What a web request asks for. Only the address is required: the rest defaults to a plain GET whose
 // reply is kept in memory.
-struct WebRequestSpec {
+struct WebRequestOptions {
     std::string url{};
     HttpMethod method = HttpMethod::Get;
     // The body of a POST, sent as it stands; its type goes into headers ("Content-Type: ...").
