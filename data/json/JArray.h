@@ -113,6 +113,8 @@ public:
     JArrayPtr OptArray(JArrayPtr) const override { return AsArray(); }
 
 private:
+    friend class TreeBuilder;
+
     std::shared_ptr<JCollection> NewEmpty() const override;
     void TakeNestedCollections(std::vector<JTokenPtr>& out) override;
     void CheckIndex(std::int32_t index) const;

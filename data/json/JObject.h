@@ -50,6 +50,7 @@ public:
     JObjectPtr OptObject(JObjectPtr) const override { return AsObject(); }
 
 private:
+    friend class TreeBuilder;
     friend class TreeWalk;
 
     std::shared_ptr<JCollection> NewEmpty() const override;

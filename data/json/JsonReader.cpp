@@ -30,24 +30,26 @@ constexpr Production P(std::int32_t a, std::int32_t b, std::int32_t c) { return 
 constexpr Production kEpsilon{0, {}};
 constexpr Production kNone{};
 
-// Columns of the table, one per lexer token the grammar knows.
+// Columns of the table, one per lexer token the grammar knows: the seven characters, then the
+// symbols Number, True, False and Null.
 constexpr int kColumns = 11;
+constexpr std::array<std::int8_t, 128> kCharColumns = [] {
+    std::array<std::int8_t, 128> columns{};
+    columns.fill(-1);
+    columns[kDq] = 0;
+    columns['['] = 1;
+    columns[']'] = 2;
+    columns['{'] = 3;
+    columns['}'] = 4;
+    columns[','] = 5;
+    columns[':'] = 6;
+    return columns;
+}();
+
 int Column(std::int32_t input) {
-    switch (input) {
-        case kDq: return 0;
-        case '[': return 1;
-        case ']': return 2;
-        case '{': return 3;
-        case '}': return 4;
-        case ',': return 5;
-        case ':': return 6;
-        default: break;
-    }
-    if (input == Sym(ParserToken::Number)) return 7;
-    if (input == Sym(ParserToken::True)) return 8;
-    if (input == Sym(ParserToken::False)) return 9;
-    if (input == Sym(ParserToken::Null)) return 10;
-    return -1;
+    if (input >= 0 && input < 128) return kCharColumns[static_cast<std::size_t>(input)];
+    const std::int32_t symbol = input - Sym(ParserToken::Number);
+    return symbol >= 0 && symbol < 4 ? 7 + symbol : -1;
 }
 
 using Row = std::array<Production, kColumns>;
@@ -176,7 +178,11 @@ bool JsonReader::Read() {
         }
         current_symbol_ = automaton_stack_.back();
         automaton_stack_.pop_back();
-        ProcessSymbol();
+        // Of the grammar's own symbols only Pair does anything when taken from the stack.
+        if (current_symbol_ < Sym(ParserToken::Text))
+            ProcessSymbol();
+        else if (current_symbol_ == Sym(ParserToken::Pair))
+            token_ = JsonToken::PropertyName;
         if (current_symbol_ == current_input_) {
             if (!ReadToken()) {
                 if (automaton_stack_.back() != Sym(ParserToken::End))
@@ -245,8 +251,6 @@ void JsonReader::ProcessSymbol() {
     }
     if (current_symbol_ == Sym(ParserToken::CharSeq)) {
         token_value_ = lexer_.StringValue();
-    } else if (current_symbol_ == Sym(ParserToken::Pair)) {
-        token_ = JsonToken::PropertyName;
     } else if (current_symbol_ == Sym(ParserToken::Number)) {
         ProcessNumber(lexer_.StringValue());
         parser_return_ = true;

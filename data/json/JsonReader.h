@@ -54,6 +54,7 @@ private:
 
     void StartText();
     bool ReadToken();
+    // The effect of a character or a lexer symbol taken from the stack.
     void ProcessSymbol();
     void ProcessNumber(const std::string& number);
 

@@ -12,10 +12,8 @@ namespace ZOdirid::Data::Json {
 
 namespace {
 
-template <class T>
-std::string_view IntegerText(T value, char (&buffer)[24]) {
-    return std::string_view(buffer, static_cast<std::size_t>(std::to_chars(buffer, buffer + 24, value).ptr - buffer));
-}
+// Room for a value's text behind the byte that takes its comma.
+constexpr std::size_t kPieceSize = NumberText::kGeneralSize + 4;
 
 bool IsPlain(unsigned char c) { return c >= 32 && c <= 126 && c != '"' && c != '\\'; }
 
@@ -46,29 +44,25 @@ std::string JsonWriter::ToString() const { return builder_ == &inst_string_build
 
 WriterContext& JsonWriter::Context() { return closed_is_current_ ? closed_context_ : ctx_stack_.back(); }
 
-void JsonWriter::DoValidation(Condition condition) {
+// A template, so each write checks only its own condition and the check is inlined there.
+template <JsonWriter::Condition condition>
+void JsonWriter::DoValidation() {
     WriterContext& context = Context();
     if (!context.ExpectingValue) ++context.Count;
     if (!validate_) return;
     if (has_reached_end_) throw JsonException("A complete JSON symbol has already been written");
     const bool member_pending = context.InObject && !context.ExpectingValue;
-    switch (condition) {
-        case Condition::InArray:
-            if (!context.InArray) throw JsonException("Can't close an array here");
-            return;
-        case Condition::InObject:
-            if (!member_pending) throw JsonException("Can't close an object here");
-            return;
-        case Condition::NotAProperty:
-            if (member_pending) throw JsonException("Expected a property");
-            return;
-        case Condition::Property:
-            if (!member_pending) throw JsonException("Can't add a property here");
-            return;
-        case Condition::Value:
-            if (!context.InArray && !(context.InObject && context.ExpectingValue))
-                throw JsonException("Can't add a value here");
-            return;
+    if constexpr (condition == Condition::InArray) {
+        if (!context.InArray) throw JsonException("Can't close an array here");
+    } else if constexpr (condition == Condition::InObject) {
+        if (!member_pending) throw JsonException("Can't close an object here");
+    } else if constexpr (condition == Condition::NotAProperty) {
+        if (member_pending) throw JsonException("Expected a property");
+    } else if constexpr (condition == Condition::Property) {
+        if (!member_pending) throw JsonException("Can't add a property here");
+    } else {
+        if (!context.InArray && !(context.InObject && context.ExpectingValue))
+            throw JsonException("Can't add a value here");
     }
 }
 
@@ -78,7 +72,7 @@ void JsonWriter::WriteObjectEnd() { Close(true); }
 void JsonWriter::WriteArrayEnd() { Close(false); }
 
 void JsonWriter::Open(bool object) {
-    DoValidation(Condition::NotAProperty);
+    DoValidation<Condition::NotAProperty>();
     PutNewline(true);
     Put(object ? "{" : "[");
     WriterContext context;
@@ -90,7 +84,10 @@ void JsonWriter::Open(bool object) {
 }
 
 void JsonWriter::Close(bool object) {
-    DoValidation(object ? Condition::InObject : Condition::InArray);
+    if (object)
+        DoValidation<Condition::InObject>();
+    else
+        DoValidation<Condition::InArray>();
     PutNewline(false);
     if (ctx_stack_.size() > 1) {
         closed_context_ = ctx_stack_.back();
@@ -109,7 +106,7 @@ void JsonWriter::Close(bool object) {
 }
 
 void JsonWriter::WritePropertyName(std::string_view name) {
-    DoValidation(Condition::Property);
+    DoValidation<Condition::Property>();
     if (!EmitPlainString(name, ':')) {
         PutNewline(true);
         PutString(name);
@@ -119,57 +116,66 @@ void JsonWriter::WritePropertyName(std::string_view name) {
 }
 
 void JsonWriter::WriteValueText(std::string_view text) {
-    DoValidation(Condition::Value);
+    if (text.size() + 1 <= kPieceSize) {
+        char piece[kPieceSize];
+        for (std::size_t i = 0; i < text.size(); ++i) piece[i + 1] = text[i];
+        WritePiece(piece, text.size());
+        return;
+    }
+    DoValidation<Condition::Value>();
+    PutNewline(true);
+    Put(text);
+    Context().ExpectingValue = false;
+}
+
+// The value's text stands in piece from index 1; index 0 takes the comma when one is due, so
+// compact text goes out in one piece without copying.
+void JsonWriter::WritePiece(char* piece, std::size_t length) {
+    DoValidation<Condition::Value>();
     WriterContext& context = Context();
     if (pretty_print_) {
         PutNewline(true);
-        Put(text);
-    } else if (text.size() < NumberText::kGeneralSize) {
-        // Compact values are mostly short: the comma and the text go out in one piece.
-        char piece[NumberText::kGeneralSize];
-        std::size_t n = 0;
-        if (!context.ExpectingValue && context.Count > 1) piece[n++] = ',';
-        for (const char c : text) piece[n++] = c;
-        Emit(std::string_view(piece, n));
+        Put(std::string_view(piece + 1, length));
+    } else if (!context.ExpectingValue && context.Count > 1) {
+        piece[0] = ',';
+        Emit(std::string_view(piece, length + 1));
     } else {
-        PutNewline(true);
-        Emit(text);
+        Emit(std::string_view(piece + 1, length));
     }
     context.ExpectingValue = false;
 }
 
 void JsonWriter::Write(bool value) { WriteValueText(value ? "true" : "false"); }
 
-void JsonWriter::Write(std::int32_t value) {
-    char buffer[24];
-    WriteValueText(IntegerText(value, buffer));
+template <class T>
+void JsonWriter::WriteInteger(T value) {
+    char piece[kPieceSize];
+    const char* end = std::to_chars(piece + 1, piece + kPieceSize, value).ptr;
+    WritePiece(piece, static_cast<std::size_t>(end - piece - 1));
 }
 
-void JsonWriter::Write(std::int64_t value) {
-    char buffer[24];
-    WriteValueText(IntegerText(value, buffer));
-}
+void JsonWriter::Write(std::int32_t value) { WriteInteger(value); }
 
-void JsonWriter::Write(std::uint64_t value) {
-    char buffer[24];
-    WriteValueText(IntegerText(value, buffer));
-}
+void JsonWriter::Write(std::int64_t value) { WriteInteger(value); }
+
+void JsonWriter::Write(std::uint64_t value) { WriteInteger(value); }
 
 template <class T>
 void JsonWriter::WriteFloating(T value, int digits) {
     // No reader accepts a text for these, so writing one would corrupt the document.
     if (!std::isfinite(value)) throw JsonException("Can't write NaN or an infinity as a JSON number");
-    char buffer[NumberText::kGeneralSize + 2];
-    std::size_t n = NumberText::General(value, digits, buffer);
+    char piece[kPieceSize];
+    char* text = piece + 1;
+    std::size_t n = NumberText::General(value, digits, text);
     // A whole number keeps a ".0", so it reads back as a floating number.
     bool whole = true;
     for (std::size_t i = 0; i < n; ++i)
-        if (buffer[i] == '.' || buffer[i] == 'E') whole = false;
+        if (text[i] == '.' || text[i] == 'E') whole = false;
     if (whole) {
-        buffer[n++] = '.';
-        buffer[n++] = '0';
+        text[n++] = '.';
+        text[n++] = '0';
     }
-    WriteValueText(std::string_view(buffer, n));
+    WritePiece(piece, n);
 }
 
 void JsonWriter::Write(float value) { WriteFloating(value, NumberText::kFloatDigits); }
@@ -192,7 +198,7 @@ void JsonWriter::Write(long double value) {
 }
 
 void JsonWriter::Write(std::string_view value) {
-    DoValidation(Condition::Value);
+    DoValidation<Condition::Value>();
     if (!EmitPlainString(value, 0)) {
         PutNewline(true);
         PutString(value);

@@ -64,10 +64,14 @@ private:
     enum class Condition { InArray, InObject, NotAProperty, Property, Value };
 
     WriterContext& Context();
-    void DoValidation(Condition condition);
+    template <Condition condition>
+    void DoValidation();
     void Open(bool object);
     void Close(bool object);
     void WriteValueText(std::string_view text);
+    void WritePiece(char* piece, std::size_t length);
+    template <class T>
+    void WriteInteger(T value);
     template <class T>
     void WriteFloating(T value, int digits);
     void PutNewline(bool add_comma);

@@ -42,6 +42,7 @@ const std::array<std::int32_t, 28> Lexer::kReturnTable = {
 Lexer::Lexer(std::string_view text) : reader_(SkipByteOrderMark(text)) { string_buffer_.reserve(128); }
 
 bool Lexer::NextToken() {
+    if (ShortcutToken()) return true;
     for (;;) {
         fsm_context_.Return = false;
         if (!(this->*kHandlers[state_ - 1])())
@@ -49,8 +50,12 @@ bool Lexer::NextToken() {
                                                                              : static_cast<char32_t>(input_char_));
         if (end_of_input_) return false;
         if (fsm_context_.Return) {
-            string_value_.swap(string_buffer_);
-            string_buffer_.clear();
+            if (string_buffer_.empty()) {
+                string_value_.clear();
+            } else {
+                string_value_.swap(string_buffer_);
+                string_buffer_.clear();
+            }
             token_ = kReturnTable[state_ - 1];
             if (token_ == kChar) token_ = input_char_;
             state_ = fsm_context_.NextState;
@@ -58,6 +63,84 @@ bool Lexer::NextToken() {
         }
         state_ = fsm_context_.NextState;
     }
+}
+
+// The commonest tokens take a shortcut that ends exactly where the states would: punctuation, the
+// opening and closing quotes, and numbers of plain shape ended by white space or , ] }. Anything
+// else, including every text the states reject, is left to them from the token's start.
+bool Lexer::ShortcutToken() {
+    if (state_ == 20) {
+        if (input_buffer_ != '"') return false;
+        input_buffer_ = 0;
+        return ShortcutChar('"', 1);
+    }
+    if (state_ != 1) return false;
+    if (input_buffer_ != 0) {
+        // Only , ] } are pushed back before state 1.
+        const int c = input_buffer_;
+        input_buffer_ = 0;
+        return ShortcutChar(c, 1);
+    }
+    std::size_t at = position_;
+    while (at < reader_.size() && IsWhiteSpace(static_cast<unsigned char>(reader_[at]))) ++at;
+    if (at >= reader_.size()) return false;
+    const char c = reader_[at];
+    switch (c) {
+        case ',':
+        case ':':
+        case '[':
+        case ']':
+        case '{':
+        case '}':
+            position_ = at + 1;
+            return ShortcutChar(c, 1);
+        case '"':
+            position_ = at + 1;
+            return ShortcutChar(c, 19);
+        default:
+            return (c == '-' || IsDigit(static_cast<unsigned char>(c))) && ShortcutNumber(at);
+    }
+}
+
+bool Lexer::ShortcutChar(int c, int next_state) {
+    input_char_ = c;
+    token_ = c;
+    string_value_.clear();
+    state_ = next_state;
+    return true;
+}
+
+// [-](0|[1-9][0-9]*)[.[0-9]+][(e|E)(digit|+|-)[0-9]*] and its terminator, as states 2 to 8 accept.
+bool Lexer::ShortcutNumber(std::size_t start) {
+    const std::string_view text = reader_;
+    auto digit = [&](std::size_t i) { return i < text.size() && IsDigit(static_cast<unsigned char>(text[i])); };
+    std::size_t at = start;
+    if (text[at] == '-') ++at;
+    if (!digit(at)) return false;
+    if (text[at++] != '0')
+        while (digit(at)) ++at;
+    if (at < text.size() && text[at] == '.') {
+        if (!digit(++at)) return false;
+        while (digit(at)) ++at;
+    }
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at >= text.size() || !(digit(at) || text[at] == '+' || text[at] == '-')) return false;
+        ++at;
+        while (digit(at)) ++at;
+    }
+    if (at >= text.size()) return false;
+    const char end = text[at];
+    const bool blank = IsWhiteSpace(static_cast<unsigned char>(end));
+    if (!blank && end != ',' && end != ']' && end != '}') return false;
+    // White space ends the number and is consumed; , ] } are read again by state 1.
+    if (!blank) input_buffer_ = end;
+    position_ = at + 1;
+    input_char_ = end;
+    token_ = kNumber;
+    string_value_.assign(text.data() + start, at - start);
+    state_ = 1;
+    return true;
 }
 
 int Lexer::HexValue(int digit) {

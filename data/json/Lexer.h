@@ -42,6 +42,9 @@ private:
     };
     using Handler = bool (Lexer::*)();
 
+    bool ShortcutToken();
+    bool ShortcutChar(int c, int next_state);
+    bool ShortcutNumber(std::size_t start);
     int NextChar();
     bool GetChar();
     void UngetChar() { input_buffer_ = input_char_; }

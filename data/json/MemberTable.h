@@ -29,6 +29,7 @@ public:
     void Put(std::string_view name, JTokenPtr token);
     bool Remove(std::string_view name);
     void Clear();
+    void Reserve(std::size_t count) { members_.reserve(count); }
 
 private:
     static constexpr std::size_t kLinearLimit = 16;

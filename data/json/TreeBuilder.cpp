@@ -1,5 +1,7 @@
 #include "data/json/TreeBuilder.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "data/json/JArray.h"
@@ -21,37 +23,58 @@ bool IsCollection(const JToken& token) { return token.IsObject() || token.IsArra
 
 }  // namespace
 
-JTokenPtr TreeBuilder::Build(JsonReader& reader) {
-    JTokenPtr root = Start(reader);
+JTokenPtr TreeBuilder::Build(JsonReader& reader) { return TreeBuilder(reader).Run(); }
+
+JTokenPtr TreeBuilder::Run() {
+    JTokenPtr root = Start(reader_);
     if (!root || !IsCollection(*root)) return root;
-    std::vector<JToken*> open{root.get()};
-    while (!open.empty() && reader.Read()) {
-        JToken& container = *open.back();
-        const JsonToken token = reader.Token();
+    open_.push_back({root.get(), 0});
+    while (!open_.empty() && reader_.Read()) {
+        const JToken& container = *open_.back().container;
+        const JsonToken token = reader_.Token();
         if (token == (container.IsArray() ? JsonToken::ArrayEnd : JsonToken::ObjectEnd)) {
-            open.pop_back();
+            Close();
             continue;
         }
         std::string name;
         if (container.IsObject()) {
             if (token != JsonToken::PropertyName) continue;
-            name = reader.TakeString();
-            if (!reader.Read()) break;
+            name = reader_.TakeString();
+            if (!reader_.Read()) break;
         }
-        JTokenPtr child = Start(reader);
+        JTokenPtr child = Start(reader_);
         // A token that starts no value ends the container early.
         if (!child) {
-            open.pop_back();
+            Close();
             continue;
         }
         JToken* nested = IsCollection(*child) ? child.get() : nullptr;
         if (container.IsArray())
-            static_cast<JArray&>(container).Add(std::move(child));
+            items_.push_back(std::move(child));
         else
-            static_cast<JObject&>(container).Set(name, std::move(child));
-        if (nested != nullptr) open.push_back(nested);
+            members_.push_back({std::move(name), std::move(child)});
+        if (nested != nullptr) open_.push_back({nested, nested->IsArray() ? items_.size() : members_.size()});
     }
+    // Text that ends inside a value leaves containers open: they keep what was read.
+    while (!open_.empty()) Close();
     return root;
+}
+
+void TreeBuilder::Close() {
+    const Open open = open_.back();
+    open_.pop_back();
+    if (open.container->IsArray()) {
+        auto& array = static_cast<JArray&>(*open.container);
+        array.items_.reserve(items_.size() - open.first);
+        for (std::size_t i = open.first; i < items_.size(); ++i) array.items_.push_back(std::move(items_[i]));
+        items_.resize(open.first);
+        return;
+    }
+    auto& object = static_cast<JObject&>(*open.container);
+    object.members_.Reserve(members_.size() - open.first);
+    for (std::size_t i = open.first; i < members_.size(); ++i)
+        object.Set(members_[i].name, std::move(members_[i].token));
+    members_.resize(open.first);
 }
 
 JTokenPtr TreeBuilder::Start(JsonReader& reader) {

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include "data/json/JToken.h"
+#include "data/json/MemberTable.h"
 
 namespace ZOdirid::Data::Json {
 
 class JsonReader;
 
-// Builds the document tree from reader tokens, with an explicit stack of open containers so input
-// of any depth builds on a small thread stack.
+// Builds the document tree from reader tokens. The children of the open containers wait on two
+// shared stacks and each container takes its own in one exact allocation when it closes; the open
+// containers are a stack too, so input of any depth builds on a small thread stack.
 class TreeBuilder {
 public:
     // The tree of the reader's current token, reading on to the end of its value; empty for a
@@ -15,8 +20,22 @@ public:
     static JTokenPtr Build(JsonReader& reader);
 
 private:
+    struct Open {
+        JToken* container;
+        // Where its children start on the stack of its kind.
+        std::size_t first;
+    };
+
+    explicit TreeBuilder(JsonReader& reader) : reader_(reader) {}
+    JTokenPtr Run();
+    void Close();
     // The token for the reader's current token: a value, or a new empty container.
     static JTokenPtr Start(JsonReader& reader);
+
+    JsonReader& reader_;
+    std::vector<Open> open_;
+    std::vector<JTokenPtr> items_;
+    std::vector<MemberTable::Member> members_;
 };
 
 }  // namespace ZOdirid::Data::Json
