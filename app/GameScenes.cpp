@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "app/GameComponents.h"
 #include "data/localization/LResources.h"
 #include "engine/layout/LayoutAssets.h"
 #include "engine/layout/LayoutScenes.h"
@@ -9,6 +10,7 @@ namespace fourkitchens {
 
 void RegisterGameScenes() {
     framework::RegisterBootComponents();
+    RegisterGameComponents();
     // Downloaded patches and language folders apply inside templates too.
     engine::layout::LayoutAssets::SetLoader([](std::string_view path, const engine::res::AssetType& type) {
         return ZOdirid::Localization::LResources::Load(path, type);

@@ -3,6 +3,7 @@
 #include "data/json/FieldVisitor.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
+#include "engine/layout/ReferenceFields.h"
 #include "framework/TypeNames.h"
 #include "ui/UIMod.h"
 
