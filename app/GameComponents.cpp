@@ -4,6 +4,8 @@
 #include "kitchen/ModWindowDialog.h"
 #include "kitchen/ModWindowHall.h"
 #include "lobby/LobbyUIMod.h"
+#include "lobby/UI/AudioManager.h"
+#include "lobby/UI/AudioPlayer.h"
 #include "ui/DiamondPool.h"
 #include "ui/ModTip.h"
 
@@ -16,6 +18,8 @@ void RegisterGameComponents() {
     ComponentTypes::Register<ModWindowDialog>();
     ComponentTypes::Register<UI::ModTip>();
     ComponentTypes::Register<VUI::DiamondPool>();
+    ComponentTypes::Register<UI::AudioManager>();
+    ComponentTypes::Register<UI::AudioPlayer>();
 }
 
 }  // namespace fourkitchens

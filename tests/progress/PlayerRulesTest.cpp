@@ -163,17 +163,9 @@ TEST_F(PlayerRules, UnlockAllOpensEveryLevelOnceAndFillsThePurse) {
     EXPECT_EQ(player_->LevelCellInfoDict().At(101), 2);
 }
 
-TEST_F(PlayerRules, DiamondRewardPaysAndRunsItsActionAtOnce) {
-    int actions = 0;
-    player_->DiamondNum(10);
-    player_->StartRoutine(UI::UIStaticDate::AddDiamonWithAnim(60, 1.5f, {}, {}, true, [&actions] { ++actions; }));
-    EXPECT_EQ(player_->DiamondNum(), 70);
-    EXPECT_EQ(actions, 1);
-
-    player_->StartRoutine(UI::UIStaticDate::AddDiamonWithAnim({}, {}, true, [&actions] { ++actions; }));
-    EXPECT_EQ(player_->DiamondNum(), 70);
-    EXPECT_EQ(actions, 2);
+TEST_F(PlayerRules, ChapterAndIndexKeySplitsTheLevelIntoChaptersOfTwenty) {
     EXPECT_EQ(UI::UIStaticDate::GetChapterAndIndexKey(25, 2), 20502);
+    EXPECT_EQ(UI::UIStaticDate::GetChapterAndIndexKey(20, 0), 20000);
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "data/json/FieldVisitor.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/gui/AudioClip.h"
+#include "engine/gui/AudioSource.h"
+#include "framework/TypeNames.h"
+
+namespace UI {
+
+// One audio channel (music, effects or voice): clips played on the audio source of its object, at
+// the channel's volume. An object without a source gets one when the channel is created.
+class AudioPlayer : public engine::Behaviour {
+public:
+    static void Fields(ZOdirid::Data::Json::FieldVisitor&) {}
+
+    float Vol() const { return _vol; }
+    // Also the source's volume; a later Play at 0 plays nothing.
+    void Vol(float volume);
+    engine::gui::AudioSource* Source() const { return _source.Get(); }
+
+    // Loads the clip at that resource path (downloaded patches first) and plays it once; nothing
+    // when there is no such clip or the volume is 0.
+    void Play(std::string_view clipPath);
+    void Play(std::shared_ptr<engine::gui::AudioClip> clip);
+
+protected:
+    void OnCreate() override;
+
+private:
+    float _vol = 1;
+    engine::Handle<engine::gui::AudioSource> _source;
+};
+
+}  // namespace UI
+
+FK_TYPE_NAME(UI::AudioPlayer, "UI.AudioPlayer")
