@@ -38,7 +38,7 @@ struct Flight {
     bool arrivalSound;
 };
 
-constexpr Flight kRewardFlight{0, {-1, 5, 13, -10, 9}, true};
+constexpr JumpSpread kRewardSpread{-1, 5, 13, -10, 9};
 constexpr Flight kFourIconFlight{4, {1, 15, 19, -5, 19}, false};
 
 engine::SceneObject& SpawnIcon(VUI::DiamondPool& pool, engine::Vec3 at) {
@@ -107,8 +107,7 @@ engine::Routine UIStaticDate::AddDiamonWithAnim(int addValue, float delay, engin
                                                 engine::Vec3 endPos, bool isNeedJump, std::function<void()> action) {
     GlobalData& player = *GlobalData::Ins();
     player.DiamondNum(player.DiamondNum() + addValue);
-    Flight flight = kRewardFlight;
-    flight.icons = std::clamp(addValue / 20, 2, 100);
+    const Flight flight{std::clamp(addValue / 20, 2, 100), kRewardSpread, true};
     co_await engine::WaitRealSeconds(delay);
     co_await FlyIcons(flight, animStartPos, endPos, isNeedJump, std::move(action));
 }
