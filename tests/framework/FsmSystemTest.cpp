@@ -9,6 +9,9 @@
 #include "framework/FsmManager.h"
 #include "framework/GameCtrl.h"
 #include "framework/GameStateCtrl.h"
+#include "framework/ModAudio.h"
+#include "lobby/UI/AudioManager.h"
+#include "lobby/UI/AudioPlayer.h"
 #include "framework/KUtil/Control.h"
 #include "framework/KUtil/GameOverState.h"
 #include "framework/KUtil/Init.h"
@@ -223,4 +226,22 @@ TEST_F(FsmSystemTest, GameCtrlRegistersKeepsItsObjectAndMakesItsModules) {
     EXPECT_NE(object->GetComponent<ModUpdate>(), nullptr);
     EXPECT_EQ(Game_::GameModule::GameCtrl::ModAd(), nullptr);
     EXPECT_FALSE(ctrl->IsInit());
+}
+
+TEST_F(FsmSystemTest, ModAudioMakesTheAudioManagerAndItsChannelsUnderTheAlternativeBoot) {
+    SceneObject* object = SceneObject::Create("GameCtrl");
+    object->AddComponent<Game_::GameModule::GameCtrl>();
+    ModAudio module;
+    object->GetComponent<Game_::GameModule::GameCtrl>()->StartRoutine(module.OnInit());
+    SceneObject* manager = object->Find("AudioManager");
+    ASSERT_NE(manager, nullptr);
+    EXPECT_NE(manager->GetComponent<UI::AudioManager>(), nullptr);
+    std::vector<std::string> channels;
+    for (SceneObject* child : manager->Children()) {
+        EXPECT_NE(child->GetComponent<UI::AudioPlayer>(), nullptr) << child->Name();
+        channels.push_back(child->Name());
+    }
+    EXPECT_EQ(channels, (std::vector<std::string>{"MusicPlayer", "SfxPlayer", "VoicePlayer"}));
+    EXPECT_THROW(module.OnUpdate(0, 0), std::logic_error);
+    EXPECT_THROW(module.Shutdown(), std::logic_error);
 }
