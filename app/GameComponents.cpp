@@ -8,6 +8,13 @@
 #include "lobby/UI/AudioPlayer.h"
 #include "ui/DiamondPool.h"
 #include "ui/ModTip.h"
+#include "ui/widgets/ActivePanelDialog.h"
+#include "ui/widgets/AnimatorCheckEnd.h"
+#include "ui/widgets/Empty4Raycast.h"
+#include "ui/widgets/PotSprite.h"
+#include "ui/widgets/RawImagePot.h"
+#include "ui/widgets/SliderColors.h"
+#include "ui/widgets/UIEffectOrder.h"
 
 namespace fourkitchens {
 
@@ -20,6 +27,13 @@ void RegisterGameComponents() {
     ComponentTypes::Register<VUI::DiamondPool>();
     ComponentTypes::Register<UI::AudioManager>();
     ComponentTypes::Register<UI::AudioPlayer>();
+    ComponentTypes::Register<UIEffectOrder>();
+    ComponentTypes::Register<Empty4Raycast>();
+    ComponentTypes::Register<AnimatorCheckEnd>();
+    ComponentTypes::Register<ZOdirid::PotSprite>();
+    ComponentTypes::Register<RawImagePot>();
+    ComponentTypes::Register<SliderColors>();
+    ComponentTypes::Register<ActivePanelDialog>();
 }
 
 }  // namespace fourkitchens

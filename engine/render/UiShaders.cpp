@@ -10,6 +10,8 @@ namespace engine::render {
 void UiShaders::Register() {
     gui::Shader::Register(std::string(kDefault));
     gui::Shader::Register(std::string(kGrey));
+    gui::Shader::Register(std::string(kSpriteTransparent));
+    gui::Shader::Register(std::string(kSpriteOpaque));
 }
 
 bool UiShaders::IsGrey(const gui::Material* material) {
