@@ -1,5 +1,8 @@
 #include "app/GameComponents.h"
 
+#include "data/localization/FontCheckZht.h"
+#include "data/localization/ShowByLang.h"
+#include "data/localization/TextHelper.h"
 #include "engine/layout/ComponentTypes.h"
 #include "kitchen/ModWindowDialog.h"
 #include "kitchen/ModWindowHall.h"
@@ -11,10 +14,14 @@
 #include "ui/widgets/ActivePanelDialog.h"
 #include "ui/widgets/AnimatorCheckEnd.h"
 #include "ui/widgets/Empty4Raycast.h"
+#include "ui/widgets/ImageSpriteReassign.h"
 #include "ui/widgets/PotSprite.h"
 #include "ui/widgets/RawImagePot.h"
 #include "ui/widgets/SliderColors.h"
+#include "ui/widgets/TextFontFix.h"
+#include "ui/widgets/TextFontReassign.h"
 #include "ui/widgets/UIEffectOrder.h"
+#include "ui/widgets/UIFontDirty.h"
 
 namespace fourkitchens {
 
@@ -34,6 +41,13 @@ void RegisterGameComponents() {
     ComponentTypes::Register<RawImagePot>();
     ComponentTypes::Register<SliderColors>();
     ComponentTypes::Register<ActivePanelDialog>();
+    ComponentTypes::Register<ZOdirid::UI::ImageSpriteReassign>();
+    ComponentTypes::Register<ZOdirid::UI::TextFontReassign>();
+    ComponentTypes::Register<ZOdirid::UI::TextFontFix>();
+    ComponentTypes::Register<UIFontDirty>();
+    ComponentTypes::Register<ShowByLang>();
+    ComponentTypes::Register<VLocalization::TextHelper>();
+    ComponentTypes::Register<VUtil::FontCheckZht>();
 }
 
 }  // namespace fourkitchens

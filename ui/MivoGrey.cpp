@@ -1,8 +1,11 @@
 #include "ui/MivoGrey.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/StaticReset.h"
+#include "engine/gui/Button.h"
 #include "engine/gui/Graphic.h"
+#include "engine/gui/Image.h"
 #include "engine/gui/Material.h"
 #include "engine/gui/Shader.h"
 
@@ -34,4 +37,15 @@ void MivoGrey::SetGreyMaterail(engine::gui::Graphic& graphic, bool grey,
 
 bool MivoGrey::IsGrey(const engine::gui::Graphic& graphic) {
     return greyMaterial && graphic.GetMaterial() == greyMaterial;
+}
+
+void MivoGrey::SetBtnDisableGrey(engine::gui::Button& button, bool enable, std::optional<engine::gui::Color>) {
+    button.SetInteractable(!enable);
+    for (engine::gui::Image* image : button.Owner().GetComponentsInChildren<engine::gui::Image>(true))
+        SetGreyMaterail(*image, enable);
+}
+
+void MivoGrey::SetBtnDisableGreySNS(engine::gui::Button& button, bool enable,
+                                    std::optional<engine::gui::Color> labelColor) {
+    SetBtnDisableGrey(button, !enable, labelColor);
 }

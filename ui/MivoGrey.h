@@ -1,8 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+
+#include "engine/gui/Color.h"
 
 namespace engine::gui {
+class Button;
 class Graphic;
 class Material;
 }  // namespace engine::gui
@@ -21,4 +25,13 @@ public:
                                 std::shared_ptr<engine::gui::Material> originMaterial = nullptr);
     // Whether the graphic is drawn with the grey material.
     static bool IsGrey(const engine::gui::Graphic& graphic);
+
+    // Enable: the button stops being interactable and every image under it (inactive ones included)
+    // turns grey; otherwise it is interactable again with default materials. The label colour is
+    // accepted for callers' sake and has no effect.
+    static void SetBtnDisableGrey(engine::gui::Button& button, bool enable,
+                                  std::optional<engine::gui::Color> labelColor = std::nullopt);
+    // The opposite sense: enable makes the button interactable with default materials.
+    static void SetBtnDisableGreySNS(engine::gui::Button& button, bool enable,
+                                     std::optional<engine::gui::Color> labelColor = std::nullopt);
 };

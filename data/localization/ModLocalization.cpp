@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "data/localization/FontCheckZht.h"
 #include "data/localization/LString.h"
 #include "data/localization/Localization.h"
 #include "data/security/EncryptedPrefs.h"
@@ -33,5 +34,8 @@ void ModLocalization::OnStart() {
     Localization::Init(ChooseLanguage());
     LString::Load_ScriptText();
     LString::Load_UIPrefabText();
+    CheckZht();
     engine::Log::Info("本地化初始化完成...");
 }
+
+void ModLocalization::CheckZht() { VUtil::FontCheckZht::CheckZht("cuyuan"); }

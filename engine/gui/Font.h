@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/MulticastDelegate.h"
@@ -7,8 +8,8 @@
 namespace engine::gui {
 
 // A font known by its name. The renderer reports when it rebuilt a font's glyph texture, so texts
-// using the font can redraw.
-class Font {
+// using the font can redraw. A listener that keeps a font it was told about keeps it weakly.
+class Font : public std::enable_shared_from_this<Font> {
 public:
     explicit Font(std::string name) : name_(std::move(name)) {}
     const std::string& Name() const { return name_; }

@@ -68,9 +68,11 @@ public:
 
 // A field that holds a loaded asset (a template, a data asset): a shared pointer to const. A layout
 // file writes its resource path, loaded through LayoutAssets when the layout is read; null for none.
+// A data asset (an atlas listing its sprites) writes the same, loaded as the asset is read; a path
+// with no asset of the type does not fit the field.
 class AssetReferenceType : public ZOdirid::Data::Json::CustomFieldType {
 public:
-    bool Read(void*, const ZOdirid::Data::Json::JToken&) const override { return false; }
+    bool Read(void* field, const ZOdirid::Data::Json::JToken& json) const override;
     virtual const res::AssetType& Type() const = 0;
     virtual void Set(void* field, std::shared_ptr<const res::Asset> asset) const = 0;
 
