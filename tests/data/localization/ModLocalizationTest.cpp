@@ -15,7 +15,9 @@
 #include "data/security/EncryptedPrefs.h"
 #include "engine/core/Culture.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Fonts.h"
 #include "support/LogCapture.h"
+#include "ui/widgets/TextFontReassign.h"
 
 using ZOdirid::Localization::DeviceLocale;
 using ZOdirid::Localization::LanguageEnum;
@@ -104,4 +106,20 @@ TEST_F(ModLocalizationTest, StartUpSetsTheCultureAndLoadsBothDictionariesOfTheLa
     EXPECT_EQ(LocalizedUtil::T("PauseDialog_ContentBG_GoOnBtn_Text"), "继续");
     EXPECT_EQ(log.Count("设置语言:zh"), 1);
     EXPECT_EQ(log.Count("本地化初始化完成..."), 1);
+}
+
+TEST_F(ModLocalizationTest, UnderTraditionalChineseTheRoundFontGivesWayToTheBuiltInOne) {
+    using ZOdirid::UI::TextFontReassign;
+    PutAsset("zht/Fonts/Title.json", R"({"name": "Title-zht.ttf"})");
+    Run({"", std::nullopt, std::nullopt, "zh_TW.UTF-8", LanguageEnum::zht});
+    ASSERT_TRUE(TextFontReassign::onFontReq);
+    EXPECT_EQ(TextFontReassign::onFontReq("Fonts/cuyuan_bold"), engine::render::Fonts::Named("Arial.ttf"));
+    EXPECT_EQ(TextFontReassign::onFontReq("Fonts/Title"), engine::render::Fonts::Named("Title-zht.ttf"));
+    EXPECT_EQ(TextFontReassign::onFontReq("Fonts/Nothing"), nullptr);
+
+    Localization::SetLanguage(LanguageEnum::en);
+    ModLocalization::CheckZht();
+    EXPECT_FALSE(TextFontReassign::onFontReq);
+    Run({"", std::nullopt, std::nullopt, "en_US.UTF-8", LanguageEnum::en});
+    EXPECT_FALSE(TextFontReassign::onFontReq);
 }
