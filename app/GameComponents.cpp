@@ -11,6 +11,17 @@
 #include "lobby/UI/AudioPlayer.h"
 #include "ui/DiamondPool.h"
 #include "ui/ModTip.h"
+#include "ui/TestMivoGrey.h"
+#include "ui/utility/AutoDestroy.h"
+#include "ui/utility/CameraLayerCull.h"
+#include "ui/utility/CommonPlayerSetting.h"
+#include "ui/utility/CubeMarker.h"
+#include "ui/utility/DestroyOnCreate.h"
+#include "ui/utility/LoadTemplateOnCreate.h"
+#include "ui/utility/Pool.h"
+#include "ui/utility/ShowFPS.h"
+#include "ui/utility/SphereMarker.h"
+#include "ui/utility/StaticBatchThis.h"
 #include "ui/widgets/ActivePanelDialog.h"
 #include "ui/widgets/AnimatorCheckEnd.h"
 #include "ui/widgets/Empty4Raycast.h"
@@ -48,6 +59,17 @@ void RegisterGameComponents() {
     ComponentTypes::Register<ShowByLang>();
     ComponentTypes::Register<VLocalization::TextHelper>();
     ComponentTypes::Register<VUtil::FontCheckZht>();
+    ComponentTypes::Register<OrloUtility::Pool>();
+    ComponentTypes::Register<OrloUtility::AutoDestroy>();
+    ComponentTypes::Register<OrloUtility::ShowFPS>();
+    ComponentTypes::Register<OrloUtility::CommonPlayerSetting>();
+    ComponentTypes::Register<OrloUtility::CameraLayerCull>();
+    ComponentTypes::Register<OrloUtility::DestroyOnCreate>();
+    ComponentTypes::Register<OrloUtility::LoadTemplateOnCreate>();
+    ComponentTypes::Register<OrloUtility::StaticBatchThis>();
+    ComponentTypes::Register<OrloUtility::SphereMarker>();
+    ComponentTypes::Register<OrloUtility::CubeMarker>();
+    ComponentTypes::Register<TestMivoGrey>();
 }
 
 }  // namespace fourkitchens

@@ -7,7 +7,7 @@
 
 namespace fourkitchens {
 
-// Steps the engine at about 60 frames a second until it quits, SIGINT or SIGTERM arrives, or the
+// Steps the engine at the application's target frame rate (60 frames a second by default) until it quits, SIGINT or SIGTERM arrives, or the
 // given number of frames has run; then delivers the quit.
 void RunMainLoop(engine::Engine& engine, std::optional<std::int64_t> frames);
 

@@ -3,7 +3,10 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/WorldRotation.h"
+#include "engine/gui/Camera.h"
 #include "engine/gui/Reparent.h"
+#include "engine/gui/Screen.h"
 
 namespace {
 
@@ -35,6 +38,13 @@ void TransformExtensionMethods::SetLocalPositionY(engine::SceneObject& node, flo
 void TransformExtensionMethods::SetLocalPositionZ(engine::SceneObject& node, float value) {
     node.GetTransform().SetLocalPosition(With(node.GetTransform().LocalPosition(), 2, value));
 }
+void TransformExtensionMethods::SetEulerAngle(engine::SceneObject& node, int axis, float degrees) {
+    engine::Vec3 angles = engine::WorldRotation(node).ToEuler();
+    engine::SetWorldRotation(node, engine::Quaternion::FromEuler(With(angles, axis, degrees)));
+}
+void TransformExtensionMethods::SetEulerAngleX(engine::SceneObject& node, float degrees) { SetEulerAngle(node, 0, degrees); }
+void TransformExtensionMethods::SetEulerAngleY(engine::SceneObject& node, float degrees) { SetEulerAngle(node, 1, degrees); }
+void TransformExtensionMethods::SetEulerAngleZ(engine::SceneObject& node, float degrees) { SetEulerAngle(node, 2, degrees); }
 void TransformExtensionMethods::SetLocalEulerAngleX(engine::SceneObject& node, float degrees) {
     node.GetTransform().SetLocalEulerAngles(With(node.GetTransform().LocalEulerAngles(), 0, degrees));
 }
@@ -91,6 +101,15 @@ engine::SceneObject* TransformExtensionMethods::FindInAllChildFuzzy(engine::Scen
 
 void TransformExtensionMethods::DestroyAllChildren(engine::SceneObject& node) {
     for (engine::SceneObject* child : std::vector<engine::SceneObject*>(node.Children())) child->Destroy();
+}
+
+engine::Vec2 TransformExtensionMethods::ScreenPos(const engine::SceneObject& node) {
+    return engine::gui::WorldToScreenPoint(engine::gui::Camera::Main(), node.GetTransform().Position());
+}
+
+engine::Vec2 TransformExtensionMethods::ScreenPosRate(const engine::SceneObject& node) {
+    const engine::Vec2 pos = ScreenPos(node);
+    return {pos.x / static_cast<float>(engine::gui::Screen::Width()), pos.y / static_cast<float>(engine::gui::Screen::Height())};
 }
 
 engine::Vec3 TransformExtensionMethods::CounteractLocalScale(engine::SceneObject& node) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vec.h"
@@ -39,6 +41,11 @@ public:
     bool IsMain() const { return isMain_; }
     void SetMain(bool main) { isMain_ = main; }
 
+    // How far away objects of each of the 32 layers are still drawn; 0 means up to the far clip.
+    using LayerDistances = std::array<float, 32>;
+    const LayerDistances& LayerCullDistances() const { return layerCullDistances_; }
+    void SetLayerCullDistances(const LayerDistances& distances) { layerCullDistances_ = distances; }
+
     // The world direction the camera looks in.
     Vec3 Forward() const;
 
@@ -63,6 +70,7 @@ private:
     float depth_ = 0;
     Rect viewport_{0, 0, 1, 1};
     bool isMain_ = false;
+    LayerDistances layerCullDistances_{};
 };
 
 // A ray from a screen point into the world: through the camera, or, for a null camera (a
