@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "UiTest.h"
+#include "engine/core/WorldRotation.h"
+#include "engine/gui/Camera.h"
 #include "support/LogCapture.h"
 #include "ui/TransformExtensionMethods.h"
 
@@ -60,6 +62,33 @@ TEST_F(TransformExtensionMethodsTest, SingleCoordinateSettersKeepTheOthers) {
     TEM::SetLocalScaleZ(*node, 4);
     ExpectScale(node->GetTransform().LocalPosition(), {1, 9, 3});
     ExpectScale(node->GetTransform().LocalScale(), {1, 1, 4});
+}
+
+TEST_F(TransformExtensionMethodsTest, WorldAngleSetterWorksThroughARotatedParent) {
+    SceneObject* parent = SceneObject::Create("Parent");
+    SceneObject* node = SceneObject::Create("Node", parent);
+    parent->GetTransform().SetLocalEulerAngles({0, 0, 30});
+    node->GetTransform().SetLocalEulerAngles({0, 0, 10});
+    TEM::SetEulerAngleZ(*node, 100);
+    EXPECT_NEAR(engine::WorldRotation(*node).ToEuler().z, 100, 1e-3f);
+    EXPECT_NEAR(node->GetTransform().LocalEulerAngles().z, 70, 1e-3f);
+}
+
+TEST_F(TransformExtensionMethodsTest, ScreenPosGoesThroughTheMainCamera) {
+    engine::gui::Screen::SetSize(800, 600);
+    SceneObject* node = SceneObject::Create("Node");
+    node->GetTransform().SetPosition({20, 30, 0});
+    EXPECT_EQ(TEM::ScreenPos(*node), (engine::Vec2{20, 30}));  // no camera: world units are pixels
+
+    auto* camera = SceneObject::Create("Camera")->AddComponent<engine::gui::Camera>();
+    camera->SetMain(true);
+    camera->SetOrthographicSize(300);  // one unit per pixel, centred on the origin
+    const engine::Vec2 pos = TEM::ScreenPos(*node);
+    EXPECT_FLOAT_EQ(pos.x, 420);
+    EXPECT_FLOAT_EQ(pos.y, 330);
+    const engine::Vec2 rate = TEM::ScreenPosRate(*node);
+    EXPECT_FLOAT_EQ(rate.x, 420.0f / 800);
+    EXPECT_FLOAT_EQ(rate.y, 330.0f / 600);
 }
 
 }  // namespace
