@@ -1,12 +1,8 @@
 #pragma once
 
-#include <deque>
-#include <memory>
-#include <vector>
-
-#include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/layout/Template.h"
+#include "ui/PooledInstances.h"
 
 namespace VUI {
 
@@ -23,8 +19,7 @@ public:
     void Clean(bool destroy);
 
 private:
-    std::vector<engine::Handle<engine::SceneObject>> _spawned;
-    std::deque<engine::Handle<engine::SceneObject>> _despawned;
+    PooledInstances instances_;
 };
 
 }  // namespace VUI

@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Handle.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Vec.h"
 #include "engine/layout/Template.h"
+#include "ui/PooledInstances.h"
 
 namespace OrloUtility {
 
@@ -26,12 +26,11 @@ public:
     // Forgets every instance; destroy also destroys those still alive, handed out first.
     void Clean(bool destroy);
 
-    const std::vector<engine::Handle<engine::SceneObject>>& Spawned() const { return _spawned; }
-    const std::deque<engine::Handle<engine::SceneObject>>& Despawned() const { return _despawned; }
+    const std::vector<engine::Handle<engine::SceneObject>>& Spawned() const { return instances_.Spawned(); }
+    const std::deque<engine::Handle<engine::SceneObject>>& Despawned() const { return instances_.Despawned(); }
 
 private:
-    std::vector<engine::Handle<engine::SceneObject>> _spawned;
-    std::deque<engine::Handle<engine::SceneObject>> _despawned;
+    VUI::PooledInstances instances_;
 };
 
 }  // namespace OrloUtility
