@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/layout/LayoutLint.h"
 #include "engine/render/ImageAssets.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
         engine::Engine engine(std::move(options));
         engine::render::ImageAssets::Register();
         framework::RegisterBootComponents();
+        fourkitchens::RegisterGameComponents();
         const std::vector<std::string> faults = engine::layout::LayoutLint::Check(dir);
         for (const std::string& fault : faults) std::cerr << fault << "\n";
         if (!faults.empty()) {
