@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <limits>
 #include <system_error>
-#include <utility>
+
+#include "engine/io/FileDescriptor.h"
+#include "engine/io/LocalFile.h"
 
 namespace ZOdirid::Security {
 
@@ -14,21 +17,6 @@ namespace {
 [[noreturn]] void Fail(const char* what, const std::filesystem::path& path, int error) {
     throw std::filesystem::filesystem_error(what, path, std::error_code(error, std::generic_category()));
 }
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const { return fd_; }
-    int Release() { return std::exchange(fd_, -1); }
-
-private:
-    int fd_;
-};
 
 void WriteAll(int fd, std::string_view bytes, const std::filesystem::path& path) {
     while (!bytes.empty()) {
@@ -42,17 +30,10 @@ void WriteAll(int fd, std::string_view bytes, const std::filesystem::path& path)
 }  // namespace
 
 std::string FileBytes::Read(const std::filesystem::path& path) {
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.Get() < 0) Fail("cannot open the file", path, errno);
-    std::string bytes;
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) Fail("cannot read the file", path, errno);
-        if (got == 0) return bytes;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
+    std::error_code error;
+    std::string bytes = engine::io::LocalFile::Read(path, std::numeric_limits<std::uint64_t>::max(), error);
+    if (error) throw std::filesystem::filesystem_error("cannot read the file", path, error);
+    return bytes;
 }
 
 std::string FileBytes::ReadText(const std::filesystem::path& path) {
@@ -66,7 +47,7 @@ void FileBytes::Write(const std::filesystem::path& path, std::string_view bytes)
     hidden.insert(0, 1, '.');
     hidden.append(".XXXXXX");
     std::string temporary = (path.parent_path() / hidden).string();
-    Descriptor file(::mkstemp(temporary.data()));
+    engine::io::FileDescriptor file(::mkstemp(temporary.data()));
     if (file.Get() < 0) Fail("cannot create a temporary file beside", path, errno);
     try {
         WriteAll(file.Get(), bytes, temporary);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace engine::io {
 
@@ -20,6 +21,9 @@ public:
     // The whole file. Throws FileReadError when it cannot be read or holds more than maxBytes.
     static std::string Read(const std::filesystem::path& path,
                             std::uint64_t maxBytes = std::numeric_limits<std::uint64_t>::max());
+    // The whole file, or (with error set to the system's reason) nothing when it cannot be opened or
+    // read. Stops with bytes.size() > maxBytes as soon as the file proves larger, error left clear.
+    static std::string Read(const std::filesystem::path& path, std::uint64_t maxBytes, std::error_code& error);
 };
 
 }  // namespace engine::io
