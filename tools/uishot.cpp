@@ -29,6 +29,7 @@
 #include "engine/gui/Screen.h"
 #include "engine/layout/LayoutScenes.h"
 #include "engine/layout/Template.h"
+#include "engine/platform/ScreenSettings.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/ImageAssets.h"
 #include "engine/render/Png.h"
@@ -66,17 +67,14 @@ T Number(std::string_view text, std::string_view option) {
     return value;
 }
 
-// The numbers of a list such as "750x1334" or "0,60,750,1274", exactly `count` of them.
-template <class T>
-std::vector<T> Numbers(std::string_view text, char separator, std::size_t count, std::string_view option) {
-    std::vector<T> numbers;
-    for (std::size_t start = 0; start <= text.size();) {
-        std::size_t end = std::min(text.find(separator, start), text.size());
-        numbers.push_back(Number<T>(text.substr(start, end - start), option));
-        start = end + 1;
+// A screen setting's value read by its parser; a value it refuses is a usage error naming the option.
+template <class Parser>
+auto ScreenValue(const std::string& text, const std::string& option, Parser parse) {
+    try {
+        return parse(text);
+    } catch (const std::invalid_argument&) {
+        throw UsageError(option + " cannot read \"" + text + "\"");
     }
-    if (numbers.size() != count) throw UsageError(std::string(option) + " cannot read \"" + std::string(text) + "\"");
-    return numbers;
 }
 
 Options Parse(const std::vector<std::string>& arguments) {
@@ -92,14 +90,13 @@ Options Parse(const std::vector<std::string>& arguments) {
         } else if (option == "--scene") {
             options.scene = value();
         } else if (option == "--size") {
-            std::vector<int> size = Numbers<int>(value(), 'x', 2, option);
-            if (size[0] < 1 || size[1] < 1 || size[0] > kMaxSide || size[1] > kMaxSide)
+            const engine::platform::ScreenSize size = ScreenValue(value(), option, &engine::platform::ScreenSettings::ParseSize);
+            if (size.width > kMaxSide || size.height > kMaxSide)
                 throw UsageError("--size needs sides from 1 to " + std::to_string(kMaxSide));
-            options.width = size[0];
-            options.height = size[1];
+            options.width = size.width;
+            options.height = size.height;
         } else if (option == "--safe-area") {
-            std::vector<float> area = Numbers<float>(value(), ',', 4, option);
-            options.safeArea = engine::gui::Rect{area[0], area[1], area[2], area[3]};
+            options.safeArea = ScreenValue(value(), option, &engine::platform::ScreenSettings::ParseSafeArea);
         } else if (option == "--frames") {
             options.frames = Number<int>(value(), option);
             if (options.frames < 0) throw UsageError("--frames needs a whole number of at least 0");

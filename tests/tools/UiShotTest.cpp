@@ -66,7 +66,9 @@ TEST_F(UiShot, ExplainsWhatItCannotDo) {
         {"--out x.png", "Give one of --template and --scene"},
         {"--template UI/Half", "--out needs a file"},
         {"--template UI/Half --size 10 --out x.png", "--size cannot read \"10\""},
-        {"--template UI/Half --size 0x10 --out x.png", "--size needs sides from 1 to 8192"},
+        {"--template UI/Half --size 0x10 --out x.png", "--size cannot read \"0x10\""},
+        {"--template UI/Half --size 9000x10 --out x.png", "--size needs sides from 1 to 8192"},
+        {"--template UI/Half --safe-area 0,0,10 --out x.png", "--safe-area cannot read \"0,0,10\""},
         {"--template UI/Half --frames -1 --out x.png", "--frames needs a whole number of at least 0"},
         {"--bogus", "Unknown option \"--bogus\""},
     };
