@@ -12,6 +12,13 @@
 #include "ui/DiamondPool.h"
 #include "ui/ModTip.h"
 #include "ui/TestMivoGrey.h"
+#include "ui/scripts/AtsMobileVegatation.h"
+#include "ui/scripts/CameraFly.h"
+#include "ui/scripts/MouseLook.h"
+#include "ui/scripts/Move.h"
+#include "ui/scripts/Rotate.h"
+#include "ui/scripts/SampleAnimation.h"
+#include "ui/scripts/ShowMarkerIcon.h"
 #include "ui/utility/AutoDestroy.h"
 #include "ui/utility/CameraLayerCull.h"
 #include "ui/utility/CommonPlayerSetting.h"
@@ -70,6 +77,13 @@ void RegisterGameComponents() {
     ComponentTypes::Register<OrloUtility::SphereMarker>();
     ComponentTypes::Register<OrloUtility::CubeMarker>();
     ComponentTypes::Register<TestMivoGrey>();
+    ComponentTypes::Register<MouseLook>();
+    ComponentTypes::Register<Move>();
+    ComponentTypes::Register<Rotate>();
+    ComponentTypes::Register<CameraFly>();
+    ComponentTypes::Register<Game::AtsMobileVegatation>();
+    ComponentTypes::Register<SampleAnimation>();
+    ComponentTypes::Register<ShowMarkerIcon>();
 }
 
 }  // namespace fourkitchens

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/Quaternion.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
@@ -63,14 +64,18 @@ Affine Rotation(int axis, float degrees) {
     return r;
 }
 
+Affine LocalRotation(const Transform& t) {
+    const Vec3 e = t.LocalEulerAngles();
+    return Rotation(1, e.y) * Rotation(0, e.x) * Rotation(2, e.z);
+}
+
 Affine Local(const Transform& t) {
     Affine scale;
     const Vec3 s = t.LocalScale();
     scale.m[0][0] = s.x;
     scale.m[1][1] = s.y;
     scale.m[2][2] = s.z;
-    const Vec3 e = t.LocalEulerAngles();
-    Affine local = Rotation(1, e.y) * Rotation(0, e.x) * Rotation(2, e.z) * scale;
+    Affine local = LocalRotation(t) * scale;
     local.t = t.LocalPosition();
     return local;
 }
@@ -82,11 +87,22 @@ Affine World(const SceneObject& object) {
 
 Affine ParentWorld(const SceneObject& object) { return object.Parent() ? World(*object.Parent()) : Affine(); }
 
+Affine WorldRotation(const SceneObject& object) {
+    const Affine local = LocalRotation(object.GetTransform());
+    return object.Parent() ? WorldRotation(*object.Parent()) * local : local;
+}
+
 }  // namespace
 
 Vec3 Transform::Position() const { return World(owner_).t; }
 
 void Transform::SetPosition(Vec3 position) { localPosition_ = ParentWorld(owner_).Inverse().Apply(position); }
+
+void Transform::Rotate(Vec3 degrees) {
+    localEulerAngles_ = (Quaternion::FromEuler(localEulerAngles_) * Quaternion::FromEuler(degrees)).ToEuler();
+}
+
+void Transform::Translate(Vec3 distance) { SetPosition(Position() + WorldRotation(owner_).Apply(distance)); }
 
 Vec3 Transform::LossyScale() const {
     Vec3 scale = localScale_;

@@ -17,6 +17,13 @@ public:
     Vec3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vec3 scale) { localScale_ = scale; }
 
+    // Turns the object about its own axes by Euler angles (degrees, applied about z, then x, then y);
+    // the resulting local angles each lie in [0, 360).
+    void Rotate(Vec3 degrees);
+    // Moves the object by a distance measured along its own axes (their directions in the world;
+    // scales do not stretch the distance).
+    void Translate(Vec3 distance);
+
     // World position, through every parent.
     Vec3 Position() const;
     // Moves the object so that its world position becomes the given one.

@@ -45,6 +45,13 @@ bool ReadVec3(Vec3& value, const JToken& json) {
     return true;
 }
 
+bool ReadVec4(gui::Vec4& value, const JToken& json) {
+    float v[4];
+    if (!ReadFloats(json, 4, 4, v)) return false;
+    value = {v[0], v[1], v[2], v[3]};
+    return true;
+}
+
 bool ReadRect(gui::Rect& value, const JToken& json) {
     float v[4];
     if (!ReadFloats(json, 4, 4, v)) return false;

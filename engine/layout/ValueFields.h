@@ -11,6 +11,7 @@
 #include "engine/core/Vec.h"
 #include "engine/gui/Color.h"
 #include "engine/gui/Rect.h"
+#include "engine/gui/VecMath.h"
 
 namespace engine::layout {
 
@@ -37,10 +38,11 @@ private:
     Reader read_;
 };
 
-// Vectors, rectangles and colours are written as arrays of numbers: [x, y], [x, y, z],
+// Vectors, rectangles and colours are written as arrays of numbers: [x, y], [x, y, z], [x, y, z, w],
 // [x, y, width, height], [r, g, b] or [r, g, b, a].
 bool ReadVec2(Vec2& value, const ZOdirid::Data::Json::JToken& json);
 bool ReadVec3(Vec3& value, const ZOdirid::Data::Json::JToken& json);
+bool ReadVec4(gui::Vec4& value, const ZOdirid::Data::Json::JToken& json);
 bool ReadRect(gui::Rect& value, const ZOdirid::Data::Json::JToken& json);
 bool ReadColor(gui::Color& value, const ZOdirid::Data::Json::JToken& json);
 
@@ -83,6 +85,7 @@ namespace ZOdirid::Data::Json {
 
 ENGINE_LAYOUT_VALUE_FIELD(::engine::Vec2, "Vec2", ::engine::layout::ReadVec2)
 ENGINE_LAYOUT_VALUE_FIELD(::engine::Vec3, "Vec3", ::engine::layout::ReadVec3)
+ENGINE_LAYOUT_VALUE_FIELD(::engine::gui::Vec4, "Vec4", ::engine::layout::ReadVec4)
 ENGINE_LAYOUT_VALUE_FIELD(::engine::gui::Rect, "Rect", ::engine::layout::ReadRect)
 ENGINE_LAYOUT_VALUE_FIELD(::engine::gui::Color, "Color", ::engine::layout::ReadColor)
 

@@ -9,8 +9,12 @@
 #include "data/json/JObject.h"
 #include "data/json/Wtf8.h"
 #include "data/localization/FormatError.h"
+#include "data/resources/UResources.h"
 #include "data/security/EncryptedPrefs.h"
 #include "engine/core/Culture.h"
+#include "engine/core/Input.h"
+#include "engine/gui/EventSystem.h"
+#include "engine/gui/HitTester.h"
 #include "engine/res/BuiltinResources.h"
 #include "engine/res/TextAsset.h"
 
@@ -36,6 +40,8 @@ std::int32_t ToInt32(double rounded) {
 }
 
 }  // namespace
+
+engine::Handle<engine::gui::Camera> Utils::_mainCamera;
 
 ZOdirid::Data::Json::JTokenPtr Utils::GetJson(std::string_view key) {
     ZOdirid::Data::Json::JTokenPtr token =
@@ -92,5 +98,26 @@ std::vector<std::int32_t> Utils::Str2IntArr(std::string_view str) {
         str.remove_prefix(comma + 1);
     }
 }
+
+engine::gui::Camera* Utils::MainCameraCache() {
+    engine::gui::Camera* cached = _mainCamera.Get();
+    if (cached && !cached->IsDestroying()) return cached;
+    _mainCamera = engine::gui::Camera::Main();
+    return _mainCamera.Get();
+}
+
+engine::res::AssetRef<engine::layout::Template> Utils::GetCharacterObj(int level) {
+    return ZOdirid::Update::UResources::Load<engine::layout::Template>("Character/" +
+                                                                     engine::Culture::Invariant().FormatInteger(level));
+}
+
+bool Utils::IfTouchUI() {
+    if (!engine::gui::EventSystem::Current()) return false;
+    return !engine::gui::HitTester::HitAll(engine::Input::PointerPosition()).empty();
+}
+
+void Utils::SetGameLayer(engine::gui::SpriteRenderer& renderer) { renderer.SetSortingLayer("Game"); }
+
+void Utils::SetUpUILayer(engine::gui::SpriteRenderer& renderer) { renderer.SetSortingLayer("UpUI"); }
 
 }  // namespace UI

@@ -8,6 +8,11 @@
 #include <boost/multiprecision/cpp_int.hpp>
 
 #include "data/json/JToken.h"
+#include "engine/core/Handle.h"
+#include "engine/gui/Camera.h"
+#include "engine/gui/SpriteRenderer.h"
+#include "engine/layout/Template.h"
+#include "engine/res/AssetRef.h"
 
 namespace UI {
 
@@ -39,6 +44,21 @@ public:
     static std::string GetA_Z(int num);
     // The pieces between the commas as 32-bit integers; a piece that is not one throws FormatError.
     static std::vector<std::int32_t> Str2IntArr(std::string_view str);
+
+    // The scene's main camera, or null. The camera found is remembered and looked up again once it
+    // is destroyed (or while none was found).
+    static engine::gui::Camera* MainCameraCache();
+    // The character template at the resource path "Character/<level>", through UResources (so a
+    // downloaded patch stands in for it); empty when there is none.
+    static engine::res::AssetRef<engine::layout::Template> GetCharacterObj(int level);
+    // Whether the pointer lies over anything the UI takes hits on; false without a current event system.
+    static bool IfTouchUI();
+    // Draws the renderer in the sorting layer "Game" or "UpUI".
+    static void SetGameLayer(engine::gui::SpriteRenderer& renderer);
+    static void SetUpUILayer(engine::gui::SpriteRenderer& renderer);
+
+private:
+    static engine::Handle<engine::gui::Camera> _mainCamera;
 };
 
 }  // namespace UI

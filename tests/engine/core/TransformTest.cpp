@@ -39,3 +39,36 @@ TEST_F(Transforms, WorldPositionComposesParentTranslationRotationAndScale) {
     turned->GetTransform().SetLocalEulerAngles({90, 0, 0});
     ExpectNear(turned->GetTransform().TransformPoint({0, 1, 0}), {0, 0, 1});
 }
+
+TEST_F(Transforms, TranslateMovesAlongOwnAxesUnstretchedByScale) {
+    SceneObject* parent = SceneObject::Create("parent");
+    parent->GetTransform().SetLocalEulerAngles({0, 90, 0});
+    parent->GetTransform().SetLocalScale({3, 3, 3});
+    SceneObject* child = SceneObject::Create("child", parent);
+    child->GetTransform().SetLocalScale({2, 2, 2});
+    child->GetTransform().SetLocalPosition({0, 0, 1});  // world (3, 0, 0)
+
+    child->GetTransform().Translate({0, 0, 1});  // forward is world +x
+    ExpectNear(child->GetTransform().Position(), {4, 0, 0});
+
+    child->GetTransform().SetLocalEulerAngles({90, 0, 0});  // now forward is world -y, up is world +x
+    child->GetTransform().Translate({0, 2, 1});
+    ExpectNear(child->GetTransform().Position(), {6, -1, 0});
+}
+
+TEST_F(Transforms, RotateTurnsAboutOwnAxes) {
+    SceneObject* object = SceneObject::Create("object");
+    engine::Transform& t = object->GetTransform();
+    t.SetLocalEulerAngles({0, 90, 0});
+    t.Rotate({0, 0, 0});
+    ExpectNear(t.LocalEulerAngles(), {0, 90, 0});
+
+    t.Rotate({0, 300, 0});  // yaws add up, wrapped into [0, 360)
+    ExpectNear(t.LocalEulerAngles(), {0, 30, 0});
+
+    // A pitch after a yaw turns about the yawed x axis: forward, once world +x, tilts down towards -y.
+    t.SetLocalEulerAngles({0, 90, 0});
+    t.Rotate({30, 0, 0});
+    ExpectNear(t.LocalEulerAngles(), {30, 90, 0});
+    ExpectNear(t.TransformPoint({0, 0, 1}), {0.866025f, -0.5f, 0});
+}

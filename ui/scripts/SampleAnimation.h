@@ -1,0 +1,13 @@
+#pragma once
+
+#include "data/json/FieldVisitor.h"
+#include "engine/core/Behaviour.h"
+#include "framework/TypeNames.h"
+
+// A marker that scenes place on animated samples; it does nothing.
+class SampleAnimation : public engine::Behaviour {
+public:
+    static void Fields(ZOdirid::Data::Json::FieldVisitor&) {}
+};
+
+FK_TYPE_NAME(SampleAnimation, "SampleAnimation")
