@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 #include <rapidjson/document.h>
+#include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -183,6 +184,13 @@ void OursWrite(benchmark::State& state, const std::string& text) {
     CountBytes(state, text);
 }
 
+// Formatted with one tab per level, as ToFormatString lays text out.
+void OursWriteFormatted(benchmark::State& state, const std::string& text) {
+    const json::JTokenPtr tree = json::JToken::Parse(text);
+    for (auto _ : state) benchmark::DoNotOptimize(tree->ToFormatString());
+    CountBytes(state, text);
+}
+
 void NlohmannParse(benchmark::State& state, const std::string& text) {
     for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(text));
     CountBytes(state, text);
@@ -191,6 +199,12 @@ void NlohmannParse(benchmark::State& state, const std::string& text) {
 void NlohmannWrite(benchmark::State& state, const std::string& text) {
     const nlohmann::json tree = nlohmann::json::parse(text);
     for (auto _ : state) benchmark::DoNotOptimize(tree.dump(-1, ' ', true));
+    CountBytes(state, text);
+}
+
+void NlohmannWriteFormatted(benchmark::State& state, const std::string& text) {
+    const nlohmann::json tree = nlohmann::json::parse(text);
+    for (auto _ : state) benchmark::DoNotOptimize(tree.dump(1, '\t', true));
     CountBytes(state, text);
 }
 
@@ -209,6 +223,19 @@ void RapidJsonWrite(benchmark::State& state, const std::string& text) {
     for (auto _ : state) {
         rapidjson::StringBuffer buffer;
         rapidjson::Writer<rapidjson::StringBuffer, rapidjson::UTF8<>, rapidjson::ASCII<>> writer(buffer);
+        document.Accept(writer);
+        benchmark::DoNotOptimize(buffer.GetString());
+    }
+    CountBytes(state, text);
+}
+
+void RapidJsonWriteFormatted(benchmark::State& state, const std::string& text) {
+    rapidjson::Document document;
+    document.Parse(text.data(), text.size());
+    for (auto _ : state) {
+        rapidjson::StringBuffer buffer;
+        rapidjson::PrettyWriter<rapidjson::StringBuffer, rapidjson::UTF8<>, rapidjson::ASCII<>> writer(buffer);
+        writer.SetIndent('\t', 1);
         document.Accept(writer);
         benchmark::DoNotOptimize(buffer.GetString());
     }
@@ -234,6 +261,9 @@ const bool kRegistered = [] {
     const std::pair<const char*, Run> runs[] = {
         {"Ours/Parse", OursParse},         {"Nlohmann/Parse", NlohmannParse}, {"RapidJson/Parse", RapidJsonParse},
         {"Ours/Write", OursWrite},         {"Nlohmann/Write", NlohmannWrite}, {"RapidJson/Write", RapidJsonWrite},
+        {"Ours/WriteFormatted", OursWriteFormatted},
+        {"Nlohmann/WriteFormatted", NlohmannWriteFormatted},
+        {"RapidJson/WriteFormatted", RapidJsonWriteFormatted},
     };
     static const auto inputs = Inputs();
     for (const auto& [input, text] : inputs)

@@ -1,5 +1,7 @@
 #include "data/json/JCollection.h"
 
+#include <utility>
+
 #include "data/json/JNone.h"
 #include "data/json/JsonWriter.h"
 #include "data/json/TreeWalk.h"
@@ -46,10 +48,9 @@ JTokenPtr JCollection::Copy() const { return TreeWalk::Copy(*this); }
 void JCollection::Write(JsonWriter& writer) const { TreeWalk::Write(*this, writer); }
 
 std::string JCollection::ToString() const {
-    std::string text;
-    JsonWriter writer(text);
+    JsonWriter writer;
     Write(writer);
-    return text;
+    return std::move(writer).ToString();
 }
 
 void JCollection::ReleaseNested() {

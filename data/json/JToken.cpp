@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <utility>
 
 #include "data/json/JArray.h"
 #include "data/json/JBool.h"
@@ -91,7 +92,7 @@ std::string JToken::ToFormatString() const {
     JsonWriter writer;
     writer.SetPrettyPrint(true);
     Write(writer);
-    return writer.ToString();
+    return std::move(writer).ToString();
 }
 
 bool JToken::Equals(const JToken& other) const { return this == &other; }

@@ -1,7 +1,10 @@
 #include "data/json/JsonWriter.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "data/json/JsonException.h"
@@ -12,18 +15,93 @@ namespace ZOdirid::Data::Json {
 
 namespace {
 
-// Room for a value's text behind the byte that takes its comma.
-constexpr std::size_t kPieceSize = NumberText::kGeneralSize + 4;
+// Room for any integer's text, and for a floating text with the blocks NumberText copies.
+constexpr std::size_t kIntegerRoom = 24;
+constexpr std::size_t kFloatingRoom = NumberText::kGeneralSize + 2;
+// The most one character can become: two surrogate escapes.
+constexpr std::size_t kEscapeRoom = 12;
 
-bool IsPlain(unsigned char c) { return c >= 32 && c <= 126 && c != '"' && c != '\\'; }
+// For each byte: 0 when it stands as itself, else the letter of its short escape, or 'u'.
+constexpr std::array<char, 256> kEscapes = [] {
+    std::array<char, 256> escapes{};
+    for (int c = 0; c < 256; ++c)
+        if (c < 32 || c > 126) escapes[static_cast<std::size_t>(c)] = 'u';
+    escapes['\b'] = 'b';
+    escapes['\t'] = 't';
+    escapes['\n'] = 'n';
+    escapes['\f'] = 'f';
+    escapes['\r'] = 'r';
+    escapes['"'] = '"';
+    escapes['\\'] = '\\';
+    return escapes;
+}();
+
+// True when one of the eight bytes of word needs an escape: below 32, DEL or above, a quote or a
+// backslash. Each test finds whether such a byte exists, not which one it is.
+bool AnyEscape(std::uint64_t word) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+    const std::uint64_t quote = word ^ (kOnes * '"');
+    const std::uint64_t backslash = word ^ (kOnes * '\\');
+    const std::uint64_t found = ((word - kOnes * 32) & ~word) | ((quote - kOnes) & ~quote) |
+                                ((backslash - kOnes) & ~backslash) | (word + kOnes) | word;
+    return (found & kHighs) != 0;
+}
+
+// The end of the run of bytes from pos on that stand as themselves.
+std::size_t PlainEnd(std::string_view text, std::size_t pos) {
+    while (pos + 8 <= text.size()) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + pos, 8);
+        if (AnyEscape(word)) break;
+        pos += 8;
+    }
+    while (pos < text.size() && kEscapes[static_cast<unsigned char>(text[pos])] == 0) ++pos;
+    return pos;
+}
+
+char* PutUnitEscape(char* out, char32_t unit) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    out[0] = '\\';
+    out[1] = 'u';
+    out[2] = kHex[(unit >> 12) & 0xF];
+    out[3] = kHex[(unit >> 8) & 0xF];
+    out[4] = kHex[(unit >> 4) & 0xF];
+    out[5] = kHex[unit & 0xF];
+    return out + 6;
+}
+
+// Escapes the character at pos, as 16-bit code units, and moves pos past it.
+char* PutEscape(char* out, std::string_view text, std::size_t& pos) {
+    const auto byte = static_cast<unsigned char>(text[pos]);
+    if (byte < 0x80) {
+        ++pos;
+        const char letter = kEscapes[byte];
+        if (letter != 'u') {
+            out[0] = '\\';
+            out[1] = letter;
+            return out + 2;
+        }
+        return PutUnitEscape(out, byte);
+    }
+    const char32_t c = Wtf8::Decode(text, pos, true);
+    if (c < 0x10000) return PutUnitEscape(out, c);
+    out = PutUnitEscape(out, 0xD800 + ((c - 0x10000) >> 10));
+    return PutUnitEscape(out, 0xDC00 + ((c - 0x10000) & 0x3FF));
+}
+
+char* Copy(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
 
 }  // namespace
 
-JsonWriter::JsonWriter() : builder_(&inst_string_builder_) { Reset(); }
+JsonWriter::JsonWriter() { Reset(); }
 
-JsonWriter::JsonWriter(std::string& builder) : builder_(&builder) { Reset(); }
+JsonWriter::JsonWriter(std::string& builder) : text_(&builder) { Reset(); }
 
-JsonWriter::JsonWriter(std::ostream& writer) : builder_(nullptr), writer_(&writer) { Reset(); }
+JsonWriter::JsonWriter(std::ostream& writer) : writer_(&writer) { Reset(); }
 
 void JsonWriter::SetIndentValue(int value) {
     // Levels opened at 0 tabs each cannot be rescaled; the indentation then stays as it is.
@@ -35,19 +113,26 @@ void JsonWriter::Reset() {
     has_reached_end_ = false;
     ctx_stack_.clear();
     ctx_stack_.emplace_back();
-    closed_is_current_ = false;
+    context_ = &ctx_stack_.back();
     has_output_ = false;
-    if (builder_ == &inst_string_builder_) inst_string_builder_.clear();
+    length_ = 0;
 }
 
-std::string JsonWriter::ToString() const { return builder_ == &inst_string_builder_ ? inst_string_builder_ : ""; }
+std::string JsonWriter::ToString() const& { return OwnsText() ? std::string(buffer_.data(), length_) : ""; }
 
-WriterContext& JsonWriter::Context() { return closed_is_current_ ? closed_context_ : ctx_stack_.back(); }
+std::string JsonWriter::ToString() && {
+    if (!OwnsText()) return "";
+    buffer_.resize(length_);
+    std::string text = std::move(buffer_);
+    buffer_.clear();
+    length_ = 0;
+    return text;
+}
 
 // A template, so each write checks only its own condition and the check is inlined there.
 template <JsonWriter::Condition condition>
 void JsonWriter::DoValidation() {
-    WriterContext& context = Context();
+    WriterContext& context = *context_;
     if (!context.ExpectingValue) ++context.Count;
     if (!validate_) return;
     if (has_reached_end_) throw JsonException("A complete JSON symbol has already been written");
@@ -73,14 +158,14 @@ void JsonWriter::WriteArrayEnd() { Close(false); }
 
 void JsonWriter::Open(bool object) {
     DoValidation<Condition::NotAProperty>();
-    PutNewline(true);
-    Put(object ? "{" : "[");
-    WriterContext context;
+    char* out = Lead(1);
+    *out++ = object ? '{' : '[';
+    WriterContext& context = ctx_stack_.emplace_back();
     context.InObject = object;
     context.InArray = !object;
-    ctx_stack_.push_back(context);
-    closed_is_current_ = false;
+    context_ = &context;
     if (pretty_print_) indentation_ += indent_value_;
+    Finish(out);
 }
 
 void JsonWriter::Close(bool object) {
@@ -88,70 +173,54 @@ void JsonWriter::Close(bool object) {
         DoValidation<Condition::InObject>();
     else
         DoValidation<Condition::InArray>();
-    PutNewline(false);
-    if (ctx_stack_.size() > 1) {
-        closed_context_ = ctx_stack_.back();
+    const bool line_feed = pretty_print_ && has_output_ && !context_->ExpectingValue;
+    if (ctx_stack_.size() > 2) {
         ctx_stack_.pop_back();
-        closed_is_current_ = ctx_stack_.size() == 1;
-        if (closed_is_current_)
-            has_reached_end_ = true;
-        else
-            ctx_stack_.back().ExpectingValue = false;
+        context_ = &ctx_stack_.back();
+        context_->ExpectingValue = false;
+    } else if (ctx_stack_.size() == 2) {
+        closed_context_ = ctx_stack_.back();
+        context_ = &closed_context_;
+        ctx_stack_.pop_back();
+        has_reached_end_ = true;
     } else {
         // A close too many, possible only without validation: the top level stays.
         has_reached_end_ = true;
     }
     if (pretty_print_) indentation_ -= indent_value_;
-    Put(object ? "}" : "]");
+    char* out = Room(2 + static_cast<std::size_t>(std::max(indentation_, 0)));
+    if (line_feed) *out++ = '\n';
+    if (pretty_print_ && !context_->ExpectingValue) out = PutIndentation(out);
+    *out++ = object ? '}' : ']';
+    Finish(out);
 }
 
 void JsonWriter::WritePropertyName(std::string_view name) {
     DoValidation<Condition::Property>();
-    if (!EmitPlainString(name, ':')) {
-        PutNewline(true);
-        PutString(name);
-        Emit(pretty_print_ ? std::string_view(": ") : std::string_view(":"));
-    }
-    Context().ExpectingValue = true;
+    constexpr std::size_t kSeparator = 2;
+    char* out = PutString(Lead(name.size() + 2 + kSeparator), name, kSeparator);
+    *out++ = ':';
+    if (pretty_print_) *out++ = ' ';
+    context_->ExpectingValue = true;
+    Finish(out);
 }
 
 void JsonWriter::WriteValueText(std::string_view text) {
-    if (text.size() + 1 <= kPieceSize) {
-        char piece[kPieceSize];
-        for (std::size_t i = 0; i < text.size(); ++i) piece[i + 1] = text[i];
-        WritePiece(piece, text.size());
-        return;
-    }
     DoValidation<Condition::Value>();
-    PutNewline(true);
-    Put(text);
-    Context().ExpectingValue = false;
-}
-
-// The value's text stands in piece from index 1; index 0 takes the comma when one is due, so
-// compact text goes out in one piece without copying.
-void JsonWriter::WritePiece(char* piece, std::size_t length) {
-    DoValidation<Condition::Value>();
-    WriterContext& context = Context();
-    if (pretty_print_) {
-        PutNewline(true);
-        Put(std::string_view(piece + 1, length));
-    } else if (!context.ExpectingValue && context.Count > 1) {
-        piece[0] = ',';
-        Emit(std::string_view(piece, length + 1));
-    } else {
-        Emit(std::string_view(piece + 1, length));
-    }
-    context.ExpectingValue = false;
+    char* out = Copy(Lead(text.size()), text);
+    context_->ExpectingValue = false;
+    Finish(out);
 }
 
 void JsonWriter::Write(bool value) { WriteValueText(value ? "true" : "false"); }
 
 template <class T>
 void JsonWriter::WriteInteger(T value) {
-    char piece[kPieceSize];
-    const char* end = std::to_chars(piece + 1, piece + kPieceSize, value).ptr;
-    WritePiece(piece, static_cast<std::size_t>(end - piece - 1));
+    DoValidation<Condition::Value>();
+    char* out = Lead(kIntegerRoom);
+    out = std::to_chars(out, out + kIntegerRoom, value).ptr;
+    context_->ExpectingValue = false;
+    Finish(out);
 }
 
 void JsonWriter::Write(std::int32_t value) { WriteInteger(value); }
@@ -164,18 +233,15 @@ template <class T>
 void JsonWriter::WriteFloating(T value, int digits) {
     // No reader accepts a text for these, so writing one would corrupt the document.
     if (!std::isfinite(value)) throw JsonException("Can't write NaN or an infinity as a JSON number");
-    char piece[kPieceSize];
-    char* text = piece + 1;
-    std::size_t n = NumberText::General(value, digits, text);
+    DoValidation<Condition::Value>();
+    char* out = Lead(kFloatingRoom);
+    const std::size_t n = NumberText::General(value, digits, out);
     // A whole number keeps a ".0", so it reads back as a floating number.
-    bool whole = true;
-    for (std::size_t i = 0; i < n; ++i)
-        if (text[i] == '.' || text[i] == 'E') whole = false;
-    if (whole) {
-        text[n++] = '.';
-        text[n++] = '0';
-    }
-    WritePiece(piece, n);
+    const bool whole = std::memchr(out, '.', n) == nullptr && std::memchr(out, 'E', n) == nullptr;
+    out += n;
+    if (whole) out = Copy(out, ".0");
+    context_->ExpectingValue = false;
+    Finish(out);
 }
 
 void JsonWriter::Write(float value) { WriteFloating(value, NumberText::kFloatDigits); }
@@ -199,11 +265,9 @@ void JsonWriter::Write(long double value) {
 
 void JsonWriter::Write(std::string_view value) {
     DoValidation<Condition::Value>();
-    if (!EmitPlainString(value, 0)) {
-        PutNewline(true);
-        PutString(value);
-    }
-    Context().ExpectingValue = false;
+    char* out = PutString(Lead(value.size() + 2), value, 0);
+    context_->ExpectingValue = false;
+    Finish(out);
 }
 
 void JsonWriter::Write(const std::string& value) { Write(std::string_view(value)); }
@@ -215,89 +279,75 @@ void JsonWriter::Write(const char* value) {
         Write(std::string_view(value));
 }
 
-void JsonWriter::PutNewline(bool add_comma) {
-    const WriterContext& context = Context();
-    if (add_comma && !context.ExpectingValue && context.Count > 1) Emit(',');
-    if (pretty_print_ && has_output_ && !context.ExpectingValue) Emit('\n');
+char* JsonWriter::Room(std::size_t size) {
+    if (buffer_.size() - length_ < size) Grow(size);
+    return buffer_.data() + length_;
 }
 
-void JsonWriter::Put(std::string_view text) {
-    if (pretty_print_ && !Context().ExpectingValue)
-        for (int i = 0; i < indentation_; ++i) Emit('\t');
-    Emit(text);
+char* JsonWriter::Room(char* at, std::size_t size) {
+    const auto used = static_cast<std::size_t>(at - buffer_.data());
+    if (buffer_.size() - used < size) {
+        length_ = used;
+        Grow(size);
+    }
+    return buffer_.data() + used;
 }
 
-// Compact output of a short string that needs no escape, with its comma and an optional suffix,
-// goes out in one piece. False when the string does not qualify; nothing is written then.
-bool JsonWriter::EmitPlainString(std::string_view text, char suffix) {
-    constexpr std::size_t kMaxPlain = 64;
-    if (pretty_print_ || text.size() > kMaxPlain) return false;
-    for (const char c : text)
-        if (!IsPlain(static_cast<unsigned char>(c))) return false;
-    const WriterContext& context = Context();
-    char piece[kMaxPlain + 4];
-    std::size_t n = 0;
-    if (!context.ExpectingValue && context.Count > 1) piece[n++] = ',';
-    piece[n++] = '"';
-    for (const char c : text) piece[n++] = c;
-    piece[n++] = '"';
-    if (suffix != 0) piece[n++] = suffix;
-    Emit(std::string_view(piece, n));
-    return true;
+void JsonWriter::Grow(std::size_t size) {
+    constexpr std::size_t kLeast = 256;
+    buffer_.resize(std::max({buffer_.size() * 2, length_ + size, kLeast}));
 }
 
-void JsonWriter::PutString(std::string_view text) {
-    Put("");
-    Emit('"');
+// The comma when an item came before at this level; when pretty printing, the line feed when any
+// text came before, and the indentation. A member's value follows its name without either.
+char* JsonWriter::Lead(std::size_t size) {
+    const WriterContext& context = *context_;
+    const bool new_item = !context.ExpectingValue;
+    if (!pretty_print_) {
+        char* out = Room(size + 1);
+        if (new_item && context.Count > 1) *out++ = ',';
+        return out;
+    }
+    char* out = Room(size + 2 + static_cast<std::size_t>(std::max(indentation_, 0)));
+    if (new_item) {
+        if (context.Count > 1) *out++ = ',';
+        if (has_output_) *out++ = '\n';
+        out = PutIndentation(out);
+    }
+    return out;
+}
+
+char* JsonWriter::PutIndentation(char* out) const {
+    const auto tabs = static_cast<std::size_t>(std::max(indentation_, 0));
+    std::memset(out, '\t', tabs);
+    return out + tabs;
+}
+
+char* JsonWriter::PutString(char* out, std::string_view text, std::size_t reserve) {
+    *out++ = '"';
     std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t start = pos;
-        while (pos < text.size() && IsPlain(static_cast<unsigned char>(text[pos]))) ++pos;
-        Emit(text.substr(start, pos - start));
-        if (pos >= text.size()) break;
-        const char32_t c = Wtf8::Decode(text, pos, true);
-        if (c >= 0x10000) {
-            PutEscape(0xD800 + ((c - 0x10000) >> 10));
-            PutEscape(0xDC00 + ((c - 0x10000) & 0x3FF));
-        } else {
-            PutEscape(c);
-        }
+    for (;;) {
+        const std::size_t plain = PlainEnd(text, pos);
+        out = Copy(out, text.substr(pos, plain - pos));
+        pos = plain;
+        if (pos == text.size()) break;
+        // An escape is longer than the bytes it stands for: make room for it and the rest again.
+        out = Room(out, kEscapeRoom + (text.size() - pos) + 1 + reserve);
+        out = PutEscape(out, text, pos);
     }
-    Emit('"');
+    *out++ = '"';
+    return out;
 }
 
-void JsonWriter::PutEscape(char32_t unit) {
-    switch (unit) {
-        case '\b': return Emit("\\b");
-        case '\t': return Emit("\\t");
-        case '\n': return Emit("\\n");
-        case '\f': return Emit("\\f");
-        case '\r': return Emit("\\r");
-        case '"': return Emit("\\\"");
-        case '\\': return Emit("\\\\");
-        default: break;
-    }
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    const char escape[6] = {'\\', 'u', kHex[(unit >> 12) & 0xF], kHex[(unit >> 8) & 0xF], kHex[(unit >> 4) & 0xF],
-                            kHex[unit & 0xF]};
-    Emit(std::string_view(escape, 6));
-}
-
-void JsonWriter::Emit(std::string_view text) {
-    if (text.empty()) return;
+void JsonWriter::Finish(char* end) {
+    length_ = static_cast<std::size_t>(end - buffer_.data());
     has_output_ = true;
+    if (OwnsText()) return;
     if (writer_ != nullptr)
-        writer_->write(text.data(), static_cast<std::streamsize>(text.size()));
+        writer_->write(buffer_.data(), static_cast<std::streamsize>(length_));
     else
-        builder_->append(text);
-}
-
-void JsonWriter::Emit(char c) {
-    has_output_ = true;
-    if (writer_ != nullptr)
-        writer_->put(c);
-    else
-        builder_->push_back(c);
+        text_->append(buffer_.data(), length_);
+    length_ = 0;
 }
 
 }  // namespace ZOdirid::Data::Json

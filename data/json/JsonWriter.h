@@ -58,39 +58,51 @@ public:
     // indentation keeps its value.
     void Reset();
     // The own buffer's text; "" for a writer over the caller's text or stream.
-    std::string ToString() const;
+    std::string ToString() const&;
+    // The same, moved out of a writer that is done with: saves copying a long text.
+    std::string ToString() &&;
 
 private:
     enum class Condition { InArray, InObject, NotAProperty, Property, Value };
 
-    WriterContext& Context();
+    bool OwnsText() const { return text_ == nullptr && writer_ == nullptr; }
     template <Condition condition>
     void DoValidation();
     void Open(bool object);
     void Close(bool object);
     void WriteValueText(std::string_view text);
-    void WritePiece(char* piece, std::size_t length);
     template <class T>
     void WriteInteger(T value);
     template <class T>
     void WriteFloating(T value, int digits);
-    void PutNewline(bool add_comma);
-    void Put(std::string_view text);
-    bool EmitPlainString(std::string_view text, char suffix);
-    void PutString(std::string_view text);
-    void PutEscape(char32_t unit);
-    void Emit(std::string_view text);
-    void Emit(char c);
+
+    // Room for size more characters at the end of the text; the pointer holds until the next call.
+    char* Room(std::size_t size);
+    // The same from a position inside the room already taken, which the text may have to move.
+    char* Room(char* at, std::size_t size);
+    void Grow(std::size_t size);
+    // Room for an item's text of up to size characters, after its comma, line feed and indentation,
+    // which are written.
+    char* Lead(std::size_t size);
+    char* PutIndentation(char* out) const;
+    // Writes text quoted and escaped at out, where the room holds its length plus reserve; returns
+    // the end, with reserve characters of room left behind it.
+    char* PutString(char* out, std::string_view text, std::size_t reserve);
+    // Ends a write whose text ends at end: hands it to the caller's text or stream, if any.
+    void Finish(char* end);
 
     std::vector<WriterContext> ctx_stack_;
     // After the top level closes, the closed level stays current until the next open or Reset.
     WriterContext closed_context_;
-    bool closed_is_current_ = false;
+    WriterContext* context_ = nullptr;
     bool has_reached_end_ = false;
     int indentation_ = 0;
     int indent_value_ = 1;
-    std::string inst_string_builder_;
-    std::string* builder_;
+    // The own text, or the text of the current write on its way to the caller's text or stream.
+    // It is kept longer than its content, which is the first length_ characters.
+    std::string buffer_;
+    std::size_t length_ = 0;
+    std::string* text_ = nullptr;
     std::ostream* writer_ = nullptr;
     bool has_output_ = false;
     bool pretty_print_ = false;
