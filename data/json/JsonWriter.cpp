@@ -90,6 +90,14 @@ char* PutEscape(char* out, std::string_view text, std::size_t& pos) {
     return PutUnitEscape(out, 0xDC00 + ((c - 0x10000) & 0x3FF));
 }
 
+// Out of line, so the checks that call it stay small enough to inline.
+[[noreturn, gnu::noinline, gnu::cold]] void Fail(const char* message) { throw JsonException(message); }
+
+// No reader accepts a text for these, so writing one would corrupt the document.
+[[noreturn, gnu::noinline, gnu::cold]] void FailNotFinite() {
+    Fail("Can't write NaN or an infinity as a JSON number");
+}
+
 char* Copy(char* out, std::string_view text) {
     std::memcpy(out, text.data(), text.size());
     return out + text.size();
@@ -135,19 +143,18 @@ void JsonWriter::DoValidation() {
     WriterContext& context = *context_;
     if (!context.ExpectingValue) ++context.Count;
     if (!validate_) return;
-    if (has_reached_end_) throw JsonException("A complete JSON symbol has already been written");
+    if (has_reached_end_) Fail("A complete JSON symbol has already been written");
     const bool member_pending = context.InObject && !context.ExpectingValue;
     if constexpr (condition == Condition::InArray) {
-        if (!context.InArray) throw JsonException("Can't close an array here");
+        if (!context.InArray) Fail("Can't close an array here");
     } else if constexpr (condition == Condition::InObject) {
-        if (!member_pending) throw JsonException("Can't close an object here");
+        if (!member_pending) Fail("Can't close an object here");
     } else if constexpr (condition == Condition::NotAProperty) {
-        if (member_pending) throw JsonException("Expected a property");
+        if (member_pending) Fail("Expected a property");
     } else if constexpr (condition == Condition::Property) {
-        if (!member_pending) throw JsonException("Can't add a property here");
+        if (!member_pending) Fail("Can't add a property here");
     } else {
-        if (!context.InArray && !(context.InObject && context.ExpectingValue))
-            throw JsonException("Can't add a value here");
+        if (!context.InArray && !(context.InObject && context.ExpectingValue)) Fail("Can't add a value here");
     }
 }
 
@@ -231,15 +238,16 @@ void JsonWriter::Write(std::uint64_t value) { WriteInteger(value); }
 
 template <class T>
 void JsonWriter::WriteFloating(T value, int digits) {
-    // No reader accepts a text for these, so writing one would corrupt the document.
-    if (!std::isfinite(value)) throw JsonException("Can't write NaN or an infinity as a JSON number");
+    if (!std::isfinite(value)) FailNotFinite();
     DoValidation<Condition::Value>();
     char* out = Lead(kFloatingRoom);
-    const std::size_t n = NumberText::General(value, digits, out);
+    char* const end = out + NumberText::General(value, digits, out);
     // A whole number keeps a ".0", so it reads back as a floating number.
-    const bool whole = std::memchr(out, '.', n) == nullptr && std::memchr(out, 'E', n) == nullptr;
-    out += n;
-    if (whole) out = Copy(out, ".0");
+    if (std::find_if(out, end, [](char c) { return c == '.' || c == 'E'; }) == end) {
+        out = Copy(end, ".0");
+    } else {
+        out = end;
+    }
     context_->ExpectingValue = false;
     Finish(out);
 }
@@ -249,7 +257,7 @@ void JsonWriter::Write(float value) { WriteFloating(value, NumberText::kFloatDig
 void JsonWriter::Write(double value) { WriteFloating(value, NumberText::kDoubleDigits); }
 
 void JsonWriter::Write(long double value) {
-    if (!std::isfinite(value)) throw JsonException("Can't write NaN or an infinity as a JSON number");
+    if (!std::isfinite(value)) FailNotFinite();
     std::string text(64, '\0');
     for (;;) {
         const auto [end, error] =
@@ -342,7 +350,10 @@ char* JsonWriter::PutString(char* out, std::string_view text, std::size_t reserv
 void JsonWriter::Finish(char* end) {
     length_ = static_cast<std::size_t>(end - buffer_.data());
     has_output_ = true;
-    if (OwnsText()) return;
+    if (!OwnsText()) Flush();
+}
+
+void JsonWriter::Flush() {
     if (writer_ != nullptr)
         writer_->write(buffer_.data(), static_cast<std::streamsize>(length_));
     else

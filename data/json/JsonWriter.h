@@ -80,7 +80,7 @@ private:
     char* Room(std::size_t size);
     // The same from a position inside the room already taken, which the text may have to move.
     char* Room(char* at, std::size_t size);
-    void Grow(std::size_t size);
+    [[gnu::noinline]] void Grow(std::size_t size);
     // Room for an item's text of up to size characters, after its comma, line feed and indentation,
     // which are written.
     char* Lead(std::size_t size);
@@ -90,6 +90,7 @@ private:
     char* PutString(char* out, std::string_view text, std::size_t reserve);
     // Ends a write whose text ends at end: hands it to the caller's text or stream, if any.
     void Finish(char* end);
+    [[gnu::noinline]] void Flush();
 
     std::vector<WriterContext> ctx_stack_;
     // After the top level closes, the closed level stays current until the next open or Reset.

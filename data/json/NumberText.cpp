@@ -125,18 +125,18 @@ void PutPair(char* out, std::uint32_t pair) {
     std::memcpy(out, kPairs + 2 * pair, 2);
 }
 
-// A float rounded to seven significant digits without making text: the exact value scaled by a
-// power of ten lands in [1e6, 1e7) with an error far below 1e-7, so rounding it is exact unless it
-// lies that close to a half. False in that rare case.
-bool RoundFloatFast(float value, Decimal& decimal) {
-    decimal.negative = std::signbit(value);
-    decimal.exponent = 0;
+// A float's magnitude rounded to seven significant digits: digits × 10^(exponent - 6), with digits
+// from 1000000 to 9999999.
+struct SevenDigits {
+    std::uint32_t digits = 0;
+    int exponent = 0;
+};
+
+// Rounds without making text: the exact value scaled by a power of ten lands in [1e6, 1e7) with an
+// error far below 1e-7, so rounding it is exact unless it lies that close to a half. False in that
+// rare case. The value must not be zero.
+bool RoundFloatFast(float value, SevenDigits& rounded) {
     const double v = std::fabs(static_cast<double>(value));
-    if (v == 0) {
-        decimal.digits[0] = '0';
-        decimal.count = 1;
-        return true;
-    }
     // Every float is a normal double, so the binary exponent is the double's exponent field.
     const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(v) >> 52) & 0x7FF) - 1023;
     // floor(binary * log10(2)) is the decimal exponent or one less.
@@ -152,16 +152,58 @@ bool RoundFloatFast(float value, Decimal& decimal) {
         n /= 10;
         ++exponent;
     }
-    decimal.exponent = exponent;
-    const std::uint32_t first = n / 1'000'000u;
-    const std::uint32_t rest = n - first * 1'000'000u;
-    decimal.digits[0] = static_cast<char>('0' + first);
-    PutPair(decimal.digits + 1, rest / 10'000u);
-    PutPair(decimal.digits + 3, rest / 100u % 100u);
-    PutPair(decimal.digits + 5, rest % 100u);
-    decimal.count = 7;
-    decimal.Trim();
+    rounded = {n, exponent};
     return true;
+}
+
+// The eight decimal digits of a number below 10^8 as characters, the first in the lowest byte, so
+// one store writes them all and a shift drops leading ones.
+std::uint64_t EightDigits(std::uint32_t value) {
+    std::uint64_t x = (value / 10000) | (static_cast<std::uint64_t>(value % 10000) << 32);
+    std::uint64_t high = ((x * 10486) >> 20) & 0x0000007F0000007Full;  // each half / 100
+    x = high | ((x - high * 100) << 16);
+    high = ((x * 103) >> 10) & 0x000F000F000F000Full;  // each quarter / 10
+    x = high | ((x - high * 10) << 8);
+    return x | 0x3030303030303030ull;
+}
+
+void Store(char* out, std::uint64_t characters) { std::memcpy(out, &characters, 8); }
+
+// The general layout of seven rounded digits, written straight from the digit characters: the
+// common case of every float text.
+std::size_t FloatLayout(bool negative, SevenDigits rounded, char* out) {
+    // Times ten, so the eighth character is a zero and the seven digits come first.
+    const std::uint64_t characters = EightDigits(rounded.digits * 10);
+    const auto zeros = static_cast<std::size_t>(std::countl_zero(characters - 0x3030303030303030ull) / 8 - 1);
+    const std::size_t count = 7 - zeros;
+    const int exponent = rounded.exponent;
+    std::size_t n = 0;
+    if (negative) out[n++] = '-';
+    if (exponent >= 0 && exponent < NumberText::kFloatDigits) {
+        const auto integer = static_cast<std::size_t>(exponent) + 1;
+        Store(out + n, characters);
+        if (count <= integer) return n + integer;
+        out[n + integer] = '.';
+        Store(out + n + integer + 1, characters >> (8 * integer));
+        return n + count + 1;
+    }
+    if (exponent < 0 && exponent >= -4) {
+        const auto lead = static_cast<std::size_t>(1 - exponent);  // "0." and the zeros
+        std::memcpy(out + n, "0.000", 5);
+        Store(out + n + lead, characters);
+        return n + lead + count;
+    }
+    out[n++] = static_cast<char>(characters);
+    if (count > 1) {
+        out[n] = '.';
+        Store(out + n + 1, characters >> 8);
+        n += count;
+    }
+    out[n++] = 'E';
+    out[n++] = exponent < 0 ? '-' : '+';
+    // Float exponents lie from -45 to 38: always two digits.
+    PutPair(out + n, static_cast<std::uint32_t>(exponent < 0 ? -exponent : exponent));
+    return n + 2;
 }
 
 // True when the float type's spacing at the value is finer than the spacing of decimals with
@@ -183,10 +225,6 @@ bool SpacingFinerThanDigits(T value, const Decimal& decimal, int digits) {
 // no other decimal of that length reads back as the value too.
 template <class T>
 Decimal Rounded(T value, int digits) {
-    if constexpr (std::is_same_v<T, float>) {
-        Decimal decimal;
-        if (digits == NumberText::kFloatDigits && RoundFloatFast(value, decimal)) return decimal;
-    }
     char text[NumberText::kGeneralSize];
     auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
     Decimal decimal = FromScientific(text, written.ptr);
@@ -217,6 +255,12 @@ template <class T>
 std::size_t Layout(T value, int digits, char* out) {
     if (std::isnan(value)) return Put(out, "NaN");
     if (std::isinf(value)) return Put(out, value > 0 ? "Infinity" : "-Infinity");
+    if (value == 0) return Put(out, std::signbit(value) ? "-0" : "0");
+    if constexpr (std::is_same_v<T, float>) {
+        SevenDigits rounded;
+        if (digits == NumberText::kFloatDigits && RoundFloatFast(value, rounded))
+            return FloatLayout(std::signbit(value), rounded, out);
+    }
     Decimal decimal = Rounded(value, digits);
     KeepRangeEdge(value, digits, decimal);
     std::size_t n = 0;
