@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "data/json/JToken.h"
 #include "data/json/JsonException.h"
+#include "support/CaseNames.h"
 #include "support/TreeText.h"
 
 using ZOdirid::Data::Json::JsonException;
@@ -18,6 +20,9 @@ struct Accepted {
     std::string tree;
     std::string written;
 };
+
+// Failure output shows the input text rather than the case's bytes.
+void PrintTo(const Accepted& c, std::ostream* out) { json_test::PrintQuoted(c.text, *out); }
 
 class AcceptedTexts : public testing::TestWithParam<Accepted> {};
 
@@ -67,13 +72,16 @@ const Accepted kAccepted[] = {
     {"white space 9 to 13 between tokens", "\v[\f1\v,\r2\t]\n", "[i1,i2]", "[1,2]"},
 };
 
-INSTANTIATE_TEST_SUITE_P(JsonConformance, AcceptedTexts, testing::ValuesIn(kAccepted));
+INSTANTIATE_TEST_SUITE_P(JsonConformance, AcceptedTexts, testing::ValuesIn(kAccepted), json_test::NamedByWhat());
 
 struct Rejected {
     const char* what;
     std::string text;
     std::string error;
 };
+
+// Failure output shows the input text rather than the case's bytes.
+void PrintTo(const Rejected& c, std::ostream* out) { json_test::PrintQuoted(c.text, *out); }
 
 class RejectedTexts : public testing::TestWithParam<Rejected> {};
 
@@ -110,6 +118,6 @@ const Rejected kRejected[] = {
     {"number glued to a colon", R"({"a":1:})", "Invalid character ':' in input string"},
 };
 
-INSTANTIATE_TEST_SUITE_P(JsonConformance, RejectedTexts, testing::ValuesIn(kRejected));
+INSTANTIATE_TEST_SUITE_P(JsonConformance, RejectedTexts, testing::ValuesIn(kRejected), json_test::NamedByWhat());
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <charconv>
 #include <memory>
 #include <sstream>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
 #include "data/json/JsonException.h"
 #include "data/json/JsonReader.h"
+#include "support/CaseNames.h"
 
 using ZOdirid::Data::Json::JsonException;
 using ZOdirid::Data::Json::JsonReader;
@@ -72,6 +74,9 @@ struct ReadCase {
     std::string tokens;
 };
 
+// Failure output shows the input text rather than the case's bytes.
+void PrintTo(const ReadCase& c, std::ostream* out) { json_test::PrintQuoted(c.text, *out); }
+
 class ReaderCases : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReaderCases, ReportsTokens) { EXPECT_EQ(ReadAll(GetParam().text), GetParam().tokens) << GetParam().what; }
@@ -108,7 +113,7 @@ const ReadCase kReadCases[] = {
     {"nested values", "[[1],{\"k\":[false]}]", "[ [ I:1 ] { P:k [ false ] } ]|"},
 };
 
-INSTANTIATE_TEST_SUITE_P(JsonReader, ReaderCases, testing::ValuesIn(kReadCases));
+INSTANTIATE_TEST_SUITE_P(JsonReader, ReaderCases, testing::ValuesIn(kReadCases), json_test::NamedByWhat());
 
 TEST(JsonReader, StateAroundTheEndOfTheInput) {
     JsonReader reader(std::string_view("[1]"));

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "data/json/JsonException.h"
 #include "data/json/Lexer.h"
 #include "data/json/ParserToken.h"
+#include "support/CaseNames.h"
 
 using ZOdirid::Data::Json::JsonException;
 using ZOdirid::Data::Json::Lexer;
@@ -48,6 +50,9 @@ struct LexCase {
     std::string tokens;
 };
 
+// Failure output shows the input text rather than the case's bytes.
+void PrintTo(const LexCase& c, std::ostream* out) { json_test::PrintQuoted(c.text, *out); }
+
 class LexerCases : public testing::TestWithParam<LexCase> {};
 
 TEST_P(LexerCases, ScansTokens) { EXPECT_EQ(Scan(GetParam().text), GetParam().tokens) << GetParam().what; }
@@ -87,7 +92,7 @@ const LexCase kLexCases[] = {
     {"words need no separator", "[truefalse]", "[ True False ]"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Lexer, LexerCases, testing::ValuesIn(kLexCases));
+INSTANTIATE_TEST_SUITE_P(Lexer, LexerCases, testing::ValuesIn(kLexCases), json_test::NamedByWhat());
 
 TEST(Lexer, SwitchedOffRelaxationsFailOnTheirCharacter) {
     EXPECT_EQ(Scan("[/*x*/]", false), "[ !Invalid character '/' in input string");
