@@ -1,5 +1,6 @@
 #include "data/json/JsonReader.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -95,12 +96,76 @@ const std::array<Row, 10>& ParseTable() {
     return kTable;
 }
 
-const Production* Lookup(std::int32_t symbol, std::int32_t input) {
+const Production* Lookup(std::int32_t symbol, int column) {
     const std::int32_t row = symbol - Sym(ParserToken::Text);
-    const int column = Column(input);
     if (row < 0 || row >= 10 || column < 0) return nullptr;
     const Production& entry = ParseTable()[row][column];
     return entry.count < 0 ? nullptr : &entry;
+}
+
+bool IsGrammarSymbol(std::int32_t symbol) { return symbol >= Sym(ParserToken::Text); }
+
+// A table entry followed through its leftmost grammar symbols until a character or a lexer symbol
+// leads, as the stack would go through them one by one: what stays on the stack (bottom first),
+// the leading item, which is the input and consumed at once (0 when the entry is Epsilon), and
+// whether a Pair was taken on the way.
+struct Step {
+    bool valid = false;
+    bool pair = false;
+    std::int32_t lead = 0;
+    std::int8_t count = 0;
+    std::array<std::int32_t, 8> items{};
+};
+
+Step Expand(std::int32_t symbol, int column, std::int32_t input) {
+    Step step;
+    step.pair = symbol == Sym(ParserToken::Pair);
+    const Production* entry = Lookup(symbol, column);
+    if (entry == nullptr) return step;
+    // Leftmost item last, like the stack.
+    std::vector<std::int32_t> sequence;
+    for (int i = entry->count - 1; i >= 0; --i) sequence.push_back(entry->items[static_cast<std::size_t>(i)]);
+    while (!sequence.empty() && IsGrammarSymbol(sequence.back())) {
+        const std::int32_t leftmost = sequence.back();
+        sequence.pop_back();
+        if (leftmost == Sym(ParserToken::Pair)) step.pair = true;
+        const Production* next = Lookup(leftmost, column);
+        if (next == nullptr) return step;
+        for (int i = next->count - 1; i >= 0; --i) sequence.push_back(next->items[static_cast<std::size_t>(i)]);
+    }
+    if (!sequence.empty() && sequence.back() == input) {
+        step.lead = input;
+        sequence.pop_back();
+    }
+    step.valid = true;
+    step.count = static_cast<std::int8_t>(sequence.size());
+    std::copy(sequence.begin(), sequence.end(), step.items.begin());
+    return step;
+}
+
+// The input a column stands for.
+std::int32_t ColumnInput(int column) {
+    static constexpr std::array<std::int32_t, 7> kChars = {kDq, '[', ']', '{', '}', ',', ':'};
+    return column < 7 ? kChars[static_cast<std::size_t>(column)] : Sym(ParserToken::Number) + (column - 7);
+}
+
+const std::array<std::array<Step, kColumns>, 10>& Steps() {
+    static const std::array<std::array<Step, kColumns>, 10> kSteps = [] {
+        std::array<std::array<Step, kColumns>, 10> steps{};
+        for (int row = 0; row < 10; ++row)
+            for (int column = 0; column < kColumns; ++column)
+                steps[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
+                    Expand(Sym(ParserToken::Text) + row, column, ColumnInput(column));
+        return steps;
+    }();
+    return kSteps;
+}
+
+const Step* StepFor(std::int32_t symbol, int column) {
+    const std::int32_t row = symbol - Sym(ParserToken::Text);
+    if (row < 0 || row >= 10 || column < 0) return nullptr;
+    const Step& step = Steps()[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    return step.valid ? &step : nullptr;
 }
 
 // A grammar symbol shows by its name, a character by its decimal code.
@@ -178,22 +243,22 @@ bool JsonReader::Read() {
         }
         current_symbol_ = automaton_stack_.back();
         automaton_stack_.pop_back();
-        // Of the grammar's own symbols only Pair does anything when taken from the stack.
-        if (current_symbol_ < Sym(ParserToken::Text))
-            ProcessSymbol();
-        else if (current_symbol_ == Sym(ParserToken::Pair))
-            token_ = JsonToken::PropertyName;
-        if (current_symbol_ == current_input_) {
-            if (!ReadToken()) {
-                if (automaton_stack_.back() != Sym(ParserToken::End))
-                    throw JsonException("Input doesn't evaluate to proper JSON text");
-                return parser_return_;
-            }
-            continue;
+        if (current_symbol_ != current_input_) {
+            // Of the grammar's own symbols only Pair does anything when taken from the stack; the
+            // step does that and pushes what stays, and its leading item is the input.
+            const Step* step = StepFor(current_symbol_, current_column_);
+            if (step == nullptr) throw JsonException::InvalidToken(InputName(current_input_));
+            if (step->pair) token_ = JsonToken::PropertyName;
+            automaton_stack_.insert(automaton_stack_.end(), step->items.begin(), step->items.begin() + step->count);
+            if (step->lead == 0) continue;
+            current_symbol_ = step->lead;
         }
-        const Production* entry = Lookup(current_symbol_, current_input_);
-        if (entry == nullptr) throw JsonException::InvalidToken(InputName(current_input_));
-        for (int i = entry->count - 1; i >= 0; --i) automaton_stack_.push_back(entry->items[static_cast<std::size_t>(i)]);
+        ProcessSymbol();
+        if (!ReadToken()) {
+            if (automaton_stack_.back() != Sym(ParserToken::End))
+                throw JsonException("Input doesn't evaluate to proper JSON text");
+            return parser_return_;
+        }
     }
 }
 
@@ -216,6 +281,7 @@ bool JsonReader::ReadToken() {
         return false;
     }
     current_input_ = lexer_.Token();
+    current_column_ = Column(current_input_);
     return true;
 }
 

@@ -60,6 +60,8 @@ private:
 
     std::vector<std::int32_t> automaton_stack_;
     std::int32_t current_input_ = 0;
+    // The parse-table column of the current input, -1 when it has none.
+    int current_column_ = -1;
     std::int32_t current_symbol_ = 0;
     bool end_of_json_ = false;
     bool end_of_input_ = false;
