@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 
 #include "data/json/JsonException.h"
@@ -47,7 +48,7 @@ constexpr std::array<std::int8_t, 128> kCharColumns = [] {
     return columns;
 }();
 
-int Column(std::int32_t input) {
+constexpr int Column(std::int32_t input) {
     if (input >= 0 && input < 128) return kCharColumns[static_cast<std::size_t>(input)];
     const std::int32_t symbol = input - Sym(ParserToken::Number);
     return symbol >= 0 && symbol < 4 ? 7 + symbol : -1;
@@ -56,15 +57,15 @@ int Column(std::int32_t input) {
 using Row = std::array<Production, kColumns>;
 
 // Rows for the symbols Text ... String, in the order of ParserToken.
-const std::array<Row, 10>& ParseTable() {
+constexpr std::array<Row, 10> ParseTable() {
     constexpr auto kValue = Sym(ParserToken::Value);
     constexpr auto kValueRest = Sym(ParserToken::ValueRest);
     constexpr auto kPair = Sym(ParserToken::Pair);
     constexpr auto kPairRest = Sym(ParserToken::PairRest);
     constexpr auto kString = Sym(ParserToken::String);
-    const Production array_prime_value = P(kValue, kValueRest, ']');
+    constexpr Production array_prime_value = P(kValue, kValueRest, ']');
     //                       DQ  [  ]  {  }  ,  :  Number True False Null
-    static const std::array<Row, 10> kTable = {{
+    return {{
         // Text
         {kNone, P(Sym(ParserToken::Array)), kNone, P(Sym(ParserToken::Object)), kNone, kNone, kNone, kNone,
          kNone, kNone, kNone},
@@ -93,17 +94,18 @@ const std::array<Row, 10>& ParseTable() {
         {P(kDq, Sym(ParserToken::CharSeq), kDq), kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone,
          kNone},
     }};
-    return kTable;
 }
 
-const Production* Lookup(std::int32_t symbol, int column) {
+constexpr std::array<Row, 10> kParseTable = ParseTable();
+
+constexpr const Production* Lookup(std::int32_t symbol, int column) {
     const std::int32_t row = symbol - Sym(ParserToken::Text);
     if (row < 0 || row >= 10 || column < 0) return nullptr;
-    const Production& entry = ParseTable()[row][column];
+    const Production& entry = kParseTable[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
     return entry.count < 0 ? nullptr : &entry;
 }
 
-bool IsGrammarSymbol(std::int32_t symbol) { return symbol >= Sym(ParserToken::Text); }
+constexpr bool IsGrammarSymbol(std::int32_t symbol) { return symbol >= Sym(ParserToken::Text); }
 
 // A table entry followed through its leftmost grammar symbols until a character or a lexer symbol
 // leads, as the stack would go through them one by one: what stays on the stack (bottom first),
@@ -117,54 +119,54 @@ struct Step {
     std::array<std::int32_t, 8> items{};
 };
 
-Step Expand(std::int32_t symbol, int column, std::int32_t input) {
+constexpr Step Expand(std::int32_t symbol, int column, std::int32_t input) {
     Step step;
     step.pair = symbol == Sym(ParserToken::Pair);
     const Production* entry = Lookup(symbol, column);
     if (entry == nullptr) return step;
     // Leftmost item last, like the stack.
-    std::vector<std::int32_t> sequence;
-    for (int i = entry->count - 1; i >= 0; --i) sequence.push_back(entry->items[static_cast<std::size_t>(i)]);
-    while (!sequence.empty() && IsGrammarSymbol(sequence.back())) {
-        const std::int32_t leftmost = sequence.back();
-        sequence.pop_back();
+    std::array<std::int32_t, 16> sequence{};
+    std::size_t size = 0;
+    auto push = [&](const Production& production) {
+        for (int i = production.count - 1; i >= 0; --i) sequence[size++] = production.items[static_cast<std::size_t>(i)];
+    };
+    push(*entry);
+    while (size > 0 && IsGrammarSymbol(sequence[size - 1])) {
+        const std::int32_t leftmost = sequence[--size];
         if (leftmost == Sym(ParserToken::Pair)) step.pair = true;
         const Production* next = Lookup(leftmost, column);
         if (next == nullptr) return step;
-        for (int i = next->count - 1; i >= 0; --i) sequence.push_back(next->items[static_cast<std::size_t>(i)]);
+        push(*next);
     }
-    if (!sequence.empty() && sequence.back() == input) {
+    if (size > 0 && sequence[size - 1] == input) {
         step.lead = input;
-        sequence.pop_back();
+        --size;
     }
     step.valid = true;
-    step.count = static_cast<std::int8_t>(sequence.size());
-    std::copy(sequence.begin(), sequence.end(), step.items.begin());
+    step.count = static_cast<std::int8_t>(size);
+    for (std::size_t i = 0; i < size; ++i) step.items[i] = sequence[i];
     return step;
 }
 
 // The input a column stands for.
-std::int32_t ColumnInput(int column) {
-    static constexpr std::array<std::int32_t, 7> kChars = {kDq, '[', ']', '{', '}', ',', ':'};
+constexpr std::int32_t ColumnInput(int column) {
+    constexpr std::array<std::int32_t, 7> kChars = {kDq, '[', ']', '{', '}', ',', ':'};
     return column < 7 ? kChars[static_cast<std::size_t>(column)] : Sym(ParserToken::Number) + (column - 7);
 }
 
-const std::array<std::array<Step, kColumns>, 10>& Steps() {
-    static const std::array<std::array<Step, kColumns>, 10> kSteps = [] {
-        std::array<std::array<Step, kColumns>, 10> steps{};
-        for (int row = 0; row < 10; ++row)
-            for (int column = 0; column < kColumns; ++column)
-                steps[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
-                    Expand(Sym(ParserToken::Text) + row, column, ColumnInput(column));
-        return steps;
-    }();
-    return kSteps;
-}
+constexpr std::array<std::array<Step, kColumns>, 10> kSteps = [] {
+    std::array<std::array<Step, kColumns>, 10> steps{};
+    for (int row = 0; row < 10; ++row)
+        for (int column = 0; column < kColumns; ++column)
+            steps[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
+                Expand(Sym(ParserToken::Text) + row, column, ColumnInput(column));
+    return steps;
+}();
 
 const Step* StepFor(std::int32_t symbol, int column) {
     const std::int32_t row = symbol - Sym(ParserToken::Text);
     if (row < 0 || row >= 10 || column < 0) return nullptr;
-    const Step& step = Steps()[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    const Step& step = kSteps[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
     return step.valid ? &step : nullptr;
 }
 
@@ -182,13 +184,27 @@ std::string InputName(std::int32_t input) {
 }
 
 template <class T>
-bool ParseWhole(const std::string& text, T& value) {
+bool ParseWhole(std::string_view text, T& value) {
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     return ec == std::errc() && ptr == end;
 }
 
-bool IsFractional(const std::string& number) {
+// An integer of up to nine digits, which always fits 32 bits: the commonest number, read without
+// the general parse.
+std::optional<std::int32_t> ShortInteger(std::string_view number) {
+    const bool negative = !number.empty() && number[0] == '-';
+    const std::string_view digits = number.substr(negative ? 1 : 0);
+    if (digits.empty() || digits.size() > 9) return std::nullopt;
+    std::int32_t value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return negative ? -value : value;
+}
+
+bool IsFractional(std::string_view number) {
     for (const char c : number)
         if (c == '.' || c == 'e' || c == 'E') return true;
     return false;
@@ -249,7 +265,7 @@ bool JsonReader::Read() {
             const Step* step = StepFor(current_symbol_, current_column_);
             if (step == nullptr) throw JsonException::InvalidToken(InputName(current_input_));
             if (step->pair) token_ = JsonToken::PropertyName;
-            automaton_stack_.insert(automaton_stack_.end(), step->items.begin(), step->items.begin() + step->count);
+            for (int i = 0; i < step->count; ++i) automaton_stack_.push_back(step->items[static_cast<std::size_t>(i)]);
             if (step->lead == 0) continue;
             current_symbol_ = step->lead;
         }
@@ -316,7 +332,7 @@ void JsonReader::ProcessSymbol() {
             break;
     }
     if (current_symbol_ == Sym(ParserToken::CharSeq)) {
-        token_value_ = lexer_.StringValue();
+        token_value_ = std::string(lexer_.StringValue());
     } else if (current_symbol_ == Sym(ParserToken::Number)) {
         ProcessNumber(lexer_.StringValue());
         parser_return_ = true;
@@ -332,7 +348,12 @@ void JsonReader::ProcessSymbol() {
 
 // A number with a point or an exponent is a Float when it fits the float range, else a Double;
 // otherwise the narrowest integer kind that holds it. A text none of them holds reads as 0.
-void JsonReader::ProcessNumber(const std::string& number) {
+void JsonReader::ProcessNumber(std::string_view number) {
+    if (const auto value = ShortInteger(number)) {
+        token_ = JsonToken::Int;
+        token_value_ = *value;
+        return;
+    }
     if (IsFractional(number)) {
         float f = 0;
         if (ParseWhole(number, f) && std::isfinite(f)) {

@@ -56,7 +56,7 @@ private:
     bool ReadToken();
     // The effect of a character or a lexer symbol taken from the stack.
     void ProcessSymbol();
-    void ProcessNumber(const std::string& number);
+    void ProcessNumber(std::string_view number);
 
     std::vector<std::int32_t> automaton_stack_;
     std::int32_t current_input_ = 0;

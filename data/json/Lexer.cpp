@@ -56,6 +56,7 @@ bool Lexer::NextToken() {
                 string_value_.swap(string_buffer_);
                 string_buffer_.clear();
             }
+            value_ = string_value_;
             token_ = kReturnTable[state_ - 1];
             if (token_ == kChar) token_ = input_char_;
             state_ = fsm_context_.NextState;
@@ -66,9 +67,11 @@ bool Lexer::NextToken() {
 }
 
 // The commonest tokens take a shortcut that ends exactly where the states would: punctuation, the
-// opening and closing quotes, and numbers of plain shape ended by white space or , ] }. Anything
-// else, including every text the states reject, is left to them from the token's start.
+// quotes and the contents of plain strings, and numbers of plain shape ended by white space or
+// , ] }. Anything else, including every text the states reject, is left to them from the token's
+// start.
 bool Lexer::ShortcutToken() {
+    if (state_ == 19) return ShortcutString();
     if (state_ == 20) {
         if (input_buffer_ != '"') return false;
         input_buffer_ = 0;
@@ -105,7 +108,7 @@ bool Lexer::ShortcutToken() {
 bool Lexer::ShortcutChar(int c, int next_state) {
     input_char_ = c;
     token_ = c;
-    string_value_.clear();
+    value_ = {};
     state_ = next_state;
     return true;
 }
@@ -138,9 +141,34 @@ bool Lexer::ShortcutNumber(std::size_t start) {
     position_ = at + 1;
     input_char_ = end;
     token_ = kNumber;
-    string_value_.assign(text.data() + start, at - start);
+    value_ = text.substr(start, at - start);
     state_ = 1;
     return true;
+}
+
+// The contents of a double-quoted string that is closed, holds no escape and is valid UTF-8 are the
+// input as it stands. The closing quote is pushed back for state 20, as state 19 leaves it.
+bool Lexer::ShortcutString() {
+    if (input_buffer_ != 0) return false;
+    std::size_t at = position_;
+    while (at < reader_.size()) {
+        const auto c = static_cast<unsigned char>(reader_[at]);
+        if (c == '"') {
+            value_ = reader_.substr(position_, at - position_);
+            position_ = at + 1;
+            input_buffer_ = '"';
+            input_char_ = '"';
+            token_ = kCharSeq;
+            state_ = 20;
+            return true;
+        }
+        if (c == '\\') return false;
+        if (c < 0x80)
+            ++at;
+        else if (Wtf8::Decode(reader_, at, false) == Wtf8::kReplacement)
+            return false;
+    }
+    return false;
 }
 
 int Lexer::HexValue(int digit) {

@@ -22,7 +22,8 @@ public:
     bool NextToken();
 
     std::int32_t Token() const { return token_; }
-    const std::string& StringValue() const { return string_value_; }
+    // Valid until the next token; number text and plain strings are views of the input.
+    std::string_view StringValue() const { return value_; }
     bool EndOfInput() const { return end_of_input_; }
     bool AllowComments() const { return allow_comments_; }
     void SetAllowComments(bool allow) { allow_comments_ = allow; }
@@ -45,6 +46,7 @@ private:
     bool ShortcutToken();
     bool ShortcutChar(int c, int next_state);
     bool ShortcutNumber(std::size_t start);
+    bool ShortcutString();
     int NextChar();
     bool GetChar();
     void UngetChar() { input_buffer_ = input_char_; }
@@ -98,7 +100,9 @@ private:
     std::size_t position_ = 0;
     int state_ = 1;
     std::string string_buffer_;
+    // Holds the text of a token the states scanned.
     std::string string_value_;
+    std::string_view value_;
     std::int32_t token_ = 0;
     int unichar_ = 0;
 };

@@ -26,7 +26,7 @@ bool IsCollection(const JToken& token) { return token.IsObject() || token.IsArra
 JTokenPtr TreeBuilder::Build(JsonReader& reader) { return TreeBuilder(reader).Run(); }
 
 JTokenPtr TreeBuilder::Run() {
-    JTokenPtr root = Start(reader_);
+    JTokenPtr root = Start();
     if (!root || !IsCollection(*root)) return root;
     open_.push_back({root.get(), 0});
     while (!open_.empty() && reader_.Read()) {
@@ -42,7 +42,7 @@ JTokenPtr TreeBuilder::Run() {
             name = reader_.TakeString();
             if (!reader_.Read()) break;
         }
-        JTokenPtr child = Start(reader_);
+        JTokenPtr child = Start();
         // A token that starts no value ends the container early.
         if (!child) {
             Close();
@@ -77,21 +77,26 @@ void TreeBuilder::Close() {
     members_.resize(open.first);
 }
 
-JTokenPtr TreeBuilder::Start(JsonReader& reader) {
-    const RawValue& value = reader.Value();
-    switch (reader.Token()) {
-        case JsonToken::Null: return std::make_shared<JNull>();
-        case JsonToken::String: return std::make_shared<JString>(reader.TakeString());
-        case JsonToken::Boolean: return std::make_shared<JBool>(std::get<bool>(value));
-        case JsonToken::Int: return std::make_shared<JInt>(std::get<std::int32_t>(value));
+template <class T, class... Args>
+JTokenPtr TreeBuilder::Make(Args&&... args) {
+    return std::allocate_shared<T>(TokenArenaAllocator<T>(*arena_), std::forward<Args>(args)...);
+}
+
+JTokenPtr TreeBuilder::Start() {
+    const RawValue& value = reader_.Value();
+    switch (reader_.Token()) {
+        case JsonToken::Null: return Make<JNull>();
+        case JsonToken::String: return Make<JString>(reader_.TakeString());
+        case JsonToken::Boolean: return Make<JBool>(std::get<bool>(value));
+        case JsonToken::Int: return Make<JInt>(std::get<std::int32_t>(value));
         case JsonToken::Long:
             if (const auto* unsigned_value = std::get_if<std::uint64_t>(&value))
                 return JLong::FromUnsigned(*unsigned_value);
-            return std::make_shared<JLong>(std::get<std::int64_t>(value));
-        case JsonToken::Float: return std::make_shared<JFloat>(std::get<float>(value));
-        case JsonToken::Double: return std::make_shared<JDouble>(std::get<double>(value));
-        case JsonToken::ArrayStart: return std::make_shared<JArray>();
-        case JsonToken::ObjectStart: return std::make_shared<JObject>();
+            return Make<JLong>(std::get<std::int64_t>(value));
+        case JsonToken::Float: return Make<JFloat>(std::get<float>(value));
+        case JsonToken::Double: return Make<JDouble>(std::get<double>(value));
+        case JsonToken::ArrayStart: return Make<JArray>();
+        case JsonToken::ObjectStart: return Make<JObject>();
         default: return nullptr;
     }
 }

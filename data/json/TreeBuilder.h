@@ -5,14 +5,16 @@
 
 #include "data/json/JToken.h"
 #include "data/json/MemberTable.h"
+#include "data/json/TokenArena.h"
 
 namespace ZOdirid::Data::Json {
 
 class JsonReader;
 
-// Builds the document tree from reader tokens. The children of the open containers wait on two
-// shared stacks and each container takes its own in one exact allocation when it closes; the open
-// containers are a stack too, so input of any depth builds on a small thread stack.
+// Builds the document tree from reader tokens, its tokens made in one arena. The children of the
+// open containers wait on two shared stacks and each container takes its own in one exact
+// allocation when it closes; the open containers are a stack too, so input of any depth builds on a
+// small thread stack.
 class TreeBuilder {
 public:
     // The tree of the reader's current token, reading on to the end of its value; empty for a
@@ -26,13 +28,16 @@ private:
         std::size_t first;
     };
 
-    explicit TreeBuilder(JsonReader& reader) : reader_(reader) {}
+    explicit TreeBuilder(JsonReader& reader) : reader_(reader), arena_(TokenArena::Create()) {}
     JTokenPtr Run();
     void Close();
     // The token for the reader's current token: a value, or a new empty container.
-    static JTokenPtr Start(JsonReader& reader);
+    JTokenPtr Start();
+    template <class T, class... Args>
+    JTokenPtr Make(Args&&... args);
 
     JsonReader& reader_;
+    TokenArena::Hold arena_;
     std::vector<Open> open_;
     std::vector<JTokenPtr> items_;
     std::vector<MemberTable::Member> members_;

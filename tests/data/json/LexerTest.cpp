@@ -16,8 +16,8 @@ namespace {
 
 std::string Describe(const Lexer& lexer) {
     switch (static_cast<ParserToken>(lexer.Token())) {
-        case ParserToken::Number: return "Number(" + lexer.StringValue() + ")";
-        case ParserToken::CharSeq: return "CharSeq(" + lexer.StringValue() + ")";
+        case ParserToken::Number: return "Number(" + std::string(lexer.StringValue()) + ")";
+        case ParserToken::CharSeq: return "CharSeq(" + std::string(lexer.StringValue()) + ")";
         case ParserToken::True: return "True";
         case ParserToken::False: return "False";
         case ParserToken::Null: return "Null";
