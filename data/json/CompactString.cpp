@@ -33,7 +33,7 @@ CompactString& CompactString::operator=(CompactString&& other) noexcept {
     return *this;
 }
 
-CompactString::~CompactString() { Release(); }
+void CompactString::FreeHeap() const noexcept { delete[] HeapData(); }
 
 std::string_view CompactString::View() const noexcept {
     if (!OnHeap()) return std::string_view(bytes_, static_cast<unsigned char>(bytes_[kInline]));
@@ -64,7 +64,7 @@ void CompactString::Assign(std::string_view text) {
 }
 
 void CompactString::Release() noexcept {
-    if (OnHeap()) delete[] HeapData();
+    if (OnHeap()) FreeHeap();
     bytes_[kInline] = 0;
 }
 

@@ -15,7 +15,10 @@ public:
     CompactString(CompactString&& other) noexcept;
     CompactString& operator=(const CompactString& other);
     CompactString& operator=(CompactString&& other) noexcept;
-    ~CompactString();
+    // Inline: every token has a name, and most names are held in place.
+    ~CompactString() {
+        if (OnHeap()) FreeHeap();
+    }
 
     std::string_view View() const noexcept;
     operator std::string_view() const noexcept { return View(); }
@@ -31,6 +34,7 @@ private:
     char* HeapData() const noexcept;
     void Assign(std::string_view text);
     void Release() noexcept;
+    void FreeHeap() const noexcept;
 
     alignas(8) char bytes_[16];
 };

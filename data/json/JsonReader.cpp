@@ -238,6 +238,67 @@ void JsonReader::StartText() {
     automaton_stack_.push_back(Sym(ParserToken::Text));
 }
 
+inline bool JsonReader::ReadToken() {
+    if (end_of_input_) return false;
+    if (!lexer_.NextToken()) {
+        Close();
+        return false;
+    }
+    current_input_ = lexer_.Token();
+    current_column_ = Column(current_input_);
+    return true;
+}
+
+// Called for every token read: kept inline in the loop of Read.
+inline void JsonReader::ProcessSymbol() {
+    switch (current_symbol_) {
+        case Sym(ParserToken::Number):
+            ProcessNumber(lexer_.StringValue());
+            parser_return_ = true;
+            return;
+        case '[':
+            token_ = JsonToken::ArrayStart;
+            parser_return_ = true;
+            return;
+        case ']':
+            token_ = JsonToken::ArrayEnd;
+            parser_return_ = true;
+            return;
+        case '{':
+            token_ = JsonToken::ObjectStart;
+            parser_return_ = true;
+            return;
+        case '}':
+            token_ = JsonToken::ObjectEnd;
+            parser_return_ = true;
+            return;
+        case kDq:
+            if (parser_in_string_) {
+                parser_in_string_ = false;
+                parser_return_ = true;
+            } else {
+                if (token_ == JsonToken::None) token_ = JsonToken::String;
+                parser_in_string_ = true;
+            }
+            return;
+        case Sym(ParserToken::CharSeq):
+            token_value_ = std::string(lexer_.StringValue());
+            return;
+        case Sym(ParserToken::True):
+        case Sym(ParserToken::False):
+            token_ = JsonToken::Boolean;
+            token_value_ = current_symbol_ == Sym(ParserToken::True);
+            parser_return_ = true;
+            return;
+        case Sym(ParserToken::Null):
+            token_ = JsonToken::Null;
+            parser_return_ = true;
+            return;
+        default:
+            return;
+    }
+}
+
 bool JsonReader::Read() {
     if (end_of_input_) return false;
     if (end_of_json_) {
@@ -290,61 +351,7 @@ std::string JsonReader::TakeString() {
     return {};
 }
 
-bool JsonReader::ReadToken() {
-    if (end_of_input_) return false;
-    if (!lexer_.NextToken()) {
-        Close();
-        return false;
-    }
-    current_input_ = lexer_.Token();
-    current_column_ = Column(current_input_);
-    return true;
-}
 
-void JsonReader::ProcessSymbol() {
-    switch (current_symbol_) {
-        case '[':
-            token_ = JsonToken::ArrayStart;
-            parser_return_ = true;
-            return;
-        case ']':
-            token_ = JsonToken::ArrayEnd;
-            parser_return_ = true;
-            return;
-        case '{':
-            token_ = JsonToken::ObjectStart;
-            parser_return_ = true;
-            return;
-        case '}':
-            token_ = JsonToken::ObjectEnd;
-            parser_return_ = true;
-            return;
-        case kDq:
-            if (parser_in_string_) {
-                parser_in_string_ = false;
-                parser_return_ = true;
-            } else {
-                if (token_ == JsonToken::None) token_ = JsonToken::String;
-                parser_in_string_ = true;
-            }
-            return;
-        default:
-            break;
-    }
-    if (current_symbol_ == Sym(ParserToken::CharSeq)) {
-        token_value_ = std::string(lexer_.StringValue());
-    } else if (current_symbol_ == Sym(ParserToken::Number)) {
-        ProcessNumber(lexer_.StringValue());
-        parser_return_ = true;
-    } else if (current_symbol_ == Sym(ParserToken::True) || current_symbol_ == Sym(ParserToken::False)) {
-        token_ = JsonToken::Boolean;
-        token_value_ = current_symbol_ == Sym(ParserToken::True);
-        parser_return_ = true;
-    } else if (current_symbol_ == Sym(ParserToken::Null)) {
-        token_ = JsonToken::Null;
-        parser_return_ = true;
-    }
-}
 
 // A number with a point or an exponent is a Float when it fits the float range, else a Double;
 // otherwise the narrowest integer kind that holds it. A text none of them holds reads as 0.

@@ -41,36 +41,12 @@ const std::array<std::int32_t, 28> Lexer::kReturnTable = {
 
 Lexer::Lexer(std::string_view text) : reader_(SkipByteOrderMark(text)) { string_buffer_.reserve(128); }
 
-bool Lexer::NextToken() {
-    if (ShortcutToken()) return true;
-    for (;;) {
-        fsm_context_.Return = false;
-        if (!(this->*kHandlers[state_ - 1])())
-            throw JsonException::InvalidCharacter(input_char_ == kEndOfInput ? U'\uFFFF'
-                                                                             : static_cast<char32_t>(input_char_));
-        if (end_of_input_) return false;
-        if (fsm_context_.Return) {
-            if (string_buffer_.empty()) {
-                string_value_.clear();
-            } else {
-                string_value_.swap(string_buffer_);
-                string_buffer_.clear();
-            }
-            value_ = string_value_;
-            token_ = kReturnTable[state_ - 1];
-            if (token_ == kChar) token_ = input_char_;
-            state_ = fsm_context_.NextState;
-            return true;
-        }
-        state_ = fsm_context_.NextState;
-    }
-}
 
 // The commonest tokens take a shortcut that ends exactly where the states would: punctuation, the
 // quotes and the contents of plain strings, and numbers of plain shape ended by white space or
 // , ] }. Anything else, including every text the states reject, is left to them from the token's
 // start.
-bool Lexer::ShortcutToken() {
+inline bool Lexer::ShortcutToken() {
     if (state_ == 19) return ShortcutString();
     if (state_ == 20) {
         if (input_buffer_ != '"') return false;
@@ -105,7 +81,7 @@ bool Lexer::ShortcutToken() {
     }
 }
 
-bool Lexer::ShortcutChar(int c, int next_state) {
+inline bool Lexer::ShortcutChar(int c, int next_state) {
     input_char_ = c;
     token_ = c;
     value_ = {};
@@ -169,6 +145,32 @@ bool Lexer::ShortcutString() {
             return false;
     }
     return false;
+}
+
+bool Lexer::NextToken() { return ShortcutToken() || RunStates(); }
+
+bool Lexer::RunStates() {
+    for (;;) {
+        fsm_context_.Return = false;
+        if (!(this->*kHandlers[state_ - 1])())
+            throw JsonException::InvalidCharacter(input_char_ == kEndOfInput ? U'\uFFFF'
+                                                                             : static_cast<char32_t>(input_char_));
+        if (end_of_input_) return false;
+        if (fsm_context_.Return) {
+            if (string_buffer_.empty()) {
+                string_value_.clear();
+            } else {
+                string_value_.swap(string_buffer_);
+                string_buffer_.clear();
+            }
+            value_ = string_value_;
+            token_ = kReturnTable[state_ - 1];
+            if (token_ == kChar) token_ = input_char_;
+            state_ = fsm_context_.NextState;
+            return true;
+        }
+        state_ = fsm_context_.NextState;
+    }
 }
 
 int Lexer::HexValue(int digit) {

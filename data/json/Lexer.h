@@ -43,6 +43,8 @@ private:
     };
     using Handler = bool (Lexer::*)();
 
+    // The states from the current one until a token completes or the input ends.
+    bool RunStates();
     bool ShortcutToken();
     bool ShortcutChar(int c, int next_state);
     bool ShortcutNumber(std::size_t start);
