@@ -39,7 +39,7 @@ const std::array<std::int32_t, 28> Lexer::kReturnTable = {
     kFalse, 0, 0, kNull, kCharSeq, kChar, 0, 0, kCharSeq, kChar, 0, 0, 0, 0,
 };
 
-Lexer::Lexer(std::string_view text) : reader_(SkipByteOrderMark(text)) { string_buffer_.reserve(128); }
+Lexer::Lexer(std::string_view text) : reader_(SkipByteOrderMark(text)) {}
 
 
 // The commonest tokens take a shortcut that ends exactly where the states would: punctuation, the
@@ -150,6 +150,8 @@ bool Lexer::ShortcutString() {
 bool Lexer::NextToken() { return ShortcutToken() || RunStates(); }
 
 bool Lexer::RunStates() {
+    // Plain tokens never reach the states: their buffer is made on first use.
+    if (string_buffer_.capacity() < 128) string_buffer_.reserve(128);
     for (;;) {
         fsm_context_.Return = false;
         if (!(this->*kHandlers[state_ - 1])())

@@ -25,6 +25,14 @@ bool IsCollection(const JToken& token) { return token.IsObject() || token.IsArra
 
 JTokenPtr TreeBuilder::Build(JsonReader& reader) { return TreeBuilder(reader).Run(); }
 
+TreeBuilder::TreeBuilder(JsonReader& reader)
+    : reader_(reader), arena_(TokenArena::Create()), arena_scope_(*arena_) {
+    // Room for usual documents up front rather than growing by steps.
+    open_.reserve(16);
+    items_.reserve(64);
+    members_.reserve(16);
+}
+
 JTokenPtr TreeBuilder::Run() {
     JTokenPtr root = Start();
     if (!root || !IsCollection(*root)) return root;
@@ -79,7 +87,7 @@ void TreeBuilder::Close() {
 
 template <class T, class... Args>
 JTokenPtr TreeBuilder::Make(Args&&... args) {
-    return std::allocate_shared<T>(TokenArenaAllocator<T>(*arena_), std::forward<Args>(args)...);
+    return std::allocate_shared<T>(TokenArenaAllocator<T>(), std::forward<Args>(args)...);
 }
 
 JTokenPtr TreeBuilder::Start() {

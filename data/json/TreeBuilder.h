@@ -28,7 +28,7 @@ private:
         std::size_t first;
     };
 
-    explicit TreeBuilder(JsonReader& reader) : reader_(reader), arena_(TokenArena::Create()) {}
+    explicit TreeBuilder(JsonReader& reader);
     JTokenPtr Run();
     void Close();
     // The token for the reader's current token: a value, or a new empty container.
@@ -38,6 +38,7 @@ private:
 
     JsonReader& reader_;
     TokenArena::Hold arena_;
+    TokenArena::Scope arena_scope_;
     std::vector<Open> open_;
     std::vector<JTokenPtr> items_;
     std::vector<MemberTable::Member> members_;
