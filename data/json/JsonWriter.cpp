@@ -118,8 +118,11 @@ void JsonWriter::SetIndentValue(int value) {
 }
 
 void JsonWriter::Reset() {
+    // Room for the levels of usual texts in one allocation.
+    constexpr std::size_t kUsualDepth = 16;
     has_reached_end_ = false;
     ctx_stack_.clear();
+    ctx_stack_.reserve(kUsualDepth);
     ctx_stack_.emplace_back();
     context_ = &ctx_stack_.back();
     has_output_ = false;
