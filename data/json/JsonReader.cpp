@@ -193,13 +193,16 @@ bool ParseWhole(std::string_view text, T& value) {
 // An integer of up to nine digits, which always fits 32 bits: the commonest number, read without
 // the general parse.
 std::optional<std::int32_t> ShortInteger(std::string_view number) {
-    const bool negative = !number.empty() && number[0] == '-';
-    const std::string_view digits = number.substr(negative ? 1 : 0);
-    if (digits.empty() || digits.size() > 9) return std::nullopt;
+    const char* at = number.data();
+    const char* const end = at + number.size();
+    const bool negative = at != end && *at == '-';
+    at += negative ? 1 : 0;
+    if (end - at < 1 || end - at > 9) return std::nullopt;
     std::int32_t value = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
+    for (; at != end; ++at) {
+        const auto digit = static_cast<unsigned>(*at) - '0';
+        if (digit > 9) return std::nullopt;
+        value = value * 10 + static_cast<std::int32_t>(digit);
     }
     return negative ? -value : value;
 }
@@ -253,7 +256,12 @@ inline bool JsonReader::ReadToken() {
 inline void JsonReader::ProcessSymbol() {
     switch (current_symbol_) {
         case Sym(ParserToken::Number):
-            ProcessNumber(lexer_.StringValue());
+            if (const auto value = ShortInteger(lexer_.StringValue())) {
+                token_ = JsonToken::Int;
+                token_value_ = *value;
+            } else {
+                ProcessNumber(lexer_.StringValue());
+            }
             parser_return_ = true;
             return;
         case '[':
@@ -356,11 +364,6 @@ std::string JsonReader::TakeString() {
 // A number with a point or an exponent is a Float when it fits the float range, else a Double;
 // otherwise the narrowest integer kind that holds it. A text none of them holds reads as 0.
 void JsonReader::ProcessNumber(std::string_view number) {
-    if (const auto value = ShortInteger(number)) {
-        token_ = JsonToken::Int;
-        token_value_ = *value;
-        return;
-    }
     if (IsFractional(number)) {
         float f = 0;
         if (ParseWhole(number, f) && std::isfinite(f)) {

@@ -16,14 +16,28 @@ const JTokenPtr* MemberTable::Find(std::string_view name) const {
 }
 
 void MemberTable::Put(std::string_view name, JTokenPtr token) {
+    if (JTokenPtr* stored = Stored(name))
+        *stored = std::move(token);
+    else
+        Append(std::string(name), std::move(token));
+}
+
+void MemberTable::Put(std::string&& name, JTokenPtr token) {
+    if (JTokenPtr* stored = Stored(name))
+        *stored = std::move(token);
+    else
+        Append(std::move(name), std::move(token));
+}
+
+JTokenPtr* MemberTable::Stored(std::string_view name) {
     const std::size_t index = IndexOf(name);
-    if (index < members_.size()) {
-        members_[index].token = std::move(token);
-        return;
-    }
+    return index == members_.size() ? nullptr : &members_[index].token;
+}
+
+void MemberTable::Append(std::string&& name, JTokenPtr token) {
     // Most objects are small: one allocation serves the first few members.
     if (members_.capacity() == 0) members_.reserve(8);
-    members_.push_back({std::string(name), std::move(token)});
+    members_.push_back({std::move(name), std::move(token)});
     if (members_.size() <= kLinearLimit) return;
     if (members_.size() * 2 > slots_.size())
         Rebuild();

@@ -27,6 +27,7 @@ public:
     const JTokenPtr* Find(std::string_view name) const;
     // Replaces the token of an existing name in its place, or appends the name.
     void Put(std::string_view name, JTokenPtr token);
+    void Put(std::string&& name, JTokenPtr token);
     bool Remove(std::string_view name);
     void Clear();
     void Reserve(std::size_t count) { members_.reserve(count); }
@@ -36,6 +37,8 @@ private:
     static constexpr std::uint32_t kEmpty = UINT32_MAX;
 
     std::size_t IndexOf(std::string_view name) const;
+    JTokenPtr* Stored(std::string_view name);
+    void Append(std::string&& name, JTokenPtr token);
     void Rebuild();
     void Link(std::size_t index);
 

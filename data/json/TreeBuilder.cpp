@@ -80,8 +80,11 @@ void TreeBuilder::Close() {
     }
     auto& object = static_cast<JObject&>(*open.container);
     object.members_.Reserve(members_.size() - open.first);
-    for (std::size_t i = open.first; i < members_.size(); ++i)
-        object.Set(members_[i].name, std::move(members_[i].token));
+    for (std::size_t i = open.first; i < members_.size(); ++i) {
+        MemberTable::Member& member = members_[i];
+        member.token->SetName(member.name);
+        object.members_.Put(std::move(member.name), std::move(member.token));
+    }
     members_.resize(open.first);
 }
 
