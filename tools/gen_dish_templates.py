@@ -15,6 +15,8 @@ import re
 import sys
 from pathlib import Path
 
+from generated_files import write_or_check
+
 ASSETS_DIR = Path(__file__).resolve().parent.parent / "assets"
 SIZE = 100
 LABEL_HEIGHT = 24
@@ -56,20 +58,8 @@ def template(path):
 
 def main(argv):
     check = "--check" in argv[1:]
-    stale = []
-    for path in template_paths():
-        file = ASSETS_DIR / (path + ".json")
-        text = template(path)
-        if check:
-            if not file.exists() or file.read_text(encoding="utf-8") != text:
-                stale.append(file)
-            continue
-        file.parent.mkdir(parents=True, exist_ok=True)
-        file.write_text(text, encoding="utf-8")
-    for file in stale:
-        print(f"{file} is missing or stale: run tools/gen_dish_templates.py", file=sys.stderr)
-    return 1 if stale else 0
-
+    files = {ASSETS_DIR / (path + ".json"): template(path).encode("utf-8") for path in template_paths()}
+    return write_or_check(files, "gen_dish_templates.py", check)
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv))

@@ -21,6 +21,8 @@ import sys
 import zlib
 from pathlib import Path
 
+from generated_files import write_or_check
+
 ASSETS_DIR = Path(__file__).resolve().parent.parent / "assets"
 OUT_DIR = ASSETS_DIR / "Sprites"
 
@@ -314,18 +316,7 @@ def pictures():
 
 def main(argv):
     check = "--check" in argv[1:]
-    stale = []
-    for path, data in pictures().items():
-        if check:
-            if not path.exists() or path.read_bytes() != data:
-                stale.append(path)
-            continue
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_bytes(data)
-    for path in stale:
-        print(f"{path} is missing or stale: run tools/gen_placeholder_art.py", file=sys.stderr)
-    return 1 if stale else 0
-
+    return write_or_check(pictures(), "gen_placeholder_art.py", check)
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv))

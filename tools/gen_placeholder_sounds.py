@@ -16,6 +16,8 @@ import sys
 import wave
 from pathlib import Path
 
+from generated_files import write_or_check
+
 OUT_DIR = Path(__file__).resolve().parent.parent / "assets" / "Audio"
 RATE = 11025
 
@@ -165,20 +167,8 @@ def wav_bytes(track):
 
 def main(argv):
     check = "--check" in argv[1:]
-    stale = []
-    for name, make in SOUNDS.items():
-        path = OUT_DIR / (name + ".wav")
-        data = wav_bytes(make())
-        if check:
-            if not path.exists() or path.read_bytes() != data:
-                stale.append(path)
-            continue
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_bytes(data)
-    for path in stale:
-        print(f"{path} is missing or stale: run tools/gen_placeholder_sounds.py", file=sys.stderr)
-    return 1 if stale else 0
-
+    files = {OUT_DIR / (name + ".wav"): wav_bytes(make()) for name, make in SOUNDS.items()}
+    return write_or_check(files, "gen_placeholder_sounds.py", check)
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv))

@@ -17,6 +17,8 @@ import random
 import sys
 from pathlib import Path
 
+from generated_files import write_or_check
+
 SEED = 20240611
 ROOT = Path(__file__).resolve().parent.parent
 TABLE_DIR = ROOT / "assets" / "Tables"
@@ -1069,21 +1071,7 @@ def main(argv):
     except RuleError as error:
         print(f"gen_tables: data rules broken:\n{error}", file=sys.stderr)
         return 1
-    stale = []
-    for path, text in files.items():
-        data = text.encode("ascii")
-        if check_only:
-            if not path.exists() or path.read_bytes() != data:
-                stale.append(str(path.relative_to(ROOT)))
-            continue
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_bytes(data)
-    if stale:
-        print("gen_tables: out of date, run tools/gen_tables.py: " + ", ".join(stale),
-              file=sys.stderr)
-        return 1
-    return 0
-
+    return write_or_check({path: text.encode("ascii") for path, text in files.items()}, "gen_tables.py", check_only)
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv))
