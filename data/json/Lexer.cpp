@@ -123,7 +123,8 @@ bool Lexer::ShortcutNumber(std::size_t start) {
 }
 
 // The contents of a double-quoted string that is closed, holds no escape and is valid UTF-8 are the
-// input as it stands. The closing quote is pushed back for state 20, as state 19 leaves it.
+// input as it stands. The closing quote is pushed back for state 20, as state 19 leaves it. At an
+// escape or an invalid byte, state 19 goes on from there with the plain text before it.
 bool Lexer::ShortcutString() {
     if (input_buffer_ != 0) return false;
     std::size_t at = position_;
@@ -138,12 +139,17 @@ bool Lexer::ShortcutString() {
             state_ = 20;
             return true;
         }
-        if (c == '\\') return false;
-        if (c < 0x80)
+        if (c == '\\') break;
+        if (c < 0x80) {
             ++at;
-        else if (Wtf8::Decode(reader_, at, false) == Wtf8::kReplacement)
-            return false;
+            continue;
+        }
+        std::size_t next = at;
+        if (Wtf8::Decode(reader_, next, false) == Wtf8::kReplacement) break;
+        at = next;
     }
+    string_buffer_.append(reader_.data() + position_, at - position_);
+    position_ = at;
     return false;
 }
 

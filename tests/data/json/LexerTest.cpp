@@ -70,6 +70,7 @@ const LexCase kLexCases[] = {
     {"empty string is three tokens", "\"\"", "\" CharSeq() \""},
     {"escapes", R"("\"\\\/\b\f\n\r\t\'")", "\" CharSeq(\"\\/\b\f\n\r\t') \""},
     {"unicode escape", R"("\u00e9\u00C9")", "\" CharSeq(\xC3\xA9\xC3\x89) \""},
+    {"plain text around escapes", R"("ab\ncd\u00e9f")", "\" CharSeq(ab\ncd\xC3\xA9" "f) \""},
     {"unknown escape", R"("\q")", "\" !Invalid character 'q' in input string"},
     {"bad hex digit", R"("\u00g0")", "\" !Invalid character 'g' in input string"},
     {"line comment", "[1 // x ] y\n,2]", "[ Number(1) , Number(2) ]"},
