@@ -116,6 +116,18 @@ TEST(JsonWriter, StringsEscapeEverythingOutsidePrintableAscii) {
     EXPECT_EQ(InArray(static_cast<const char*>(nullptr)), "[null]");
 }
 
+TEST(JsonWriter, EscapesThatOutgrowTheBufferMidStringKeepEveryCharacter) {
+    std::string value;
+    std::string expected = "[\"";
+    for (int i = 0; i < 300; ++i) {
+        value += i % 2 == 0 ? "\x01" : "\xE4\xB8\xAD";
+        expected += i % 2 == 0 ? "\\u0001" : "\\u4E2D";
+    }
+    value += "plain";
+    expected += "plain\"]";
+    EXPECT_EQ(InArray(value), expected);
+}
+
 TEST(JsonWriter, NumberTextAtTheDigitLimitsAndNotationBoundaries) {
     struct Case {
         const char* what;
