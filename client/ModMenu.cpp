@@ -1,10 +1,6 @@
 #include "client/ModMenu.h"
 
-#include "client/UpdateReactions.h"
-
 #include "data/update/UpdateManager.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 
 namespace UI {
@@ -26,6 +22,8 @@ const engine::StaticReset resetPassUpdateTime{&ResetPassUpdateTime};
 
 }  // namespace
 
+ModMenu::ModMenu() : UpdateReactions(passUpdateTime) {}
+
 std::int64_t ModMenu::PassUpdateTime() { return passUpdateTime; }
 
 void ModMenu::OnInit() {
@@ -35,29 +33,10 @@ void ModMenu::OnInit() {
     clientInited_ = true;
 }
 
-void ModMenu::CheckUpdateIfNeed() {
-    if (engine::Clock::Current().UnixSeconds() - passUpdateTime <= UPDATE_CHECK_INTERVAL) return;
-    UpdateReactions::PostCheck(this);
-}
+void ModMenu::CheckUpdateIfNeed() { CheckUpdateIfDue(); }
 
 void ModMenu::OnApplicationPause(bool paused) {
-    if (!paused && passUpdateTime != 0 && clientInited_) CheckUpdateIfNeed();
+    if (!paused && HasPassedCheck() && clientInited_) CheckUpdateIfNeed();
 }
-
-void ModMenu::OnPassUpdate() {
-    passUpdateTime = engine::Clock::Current().UnixSeconds();
-    if (!hasPatch_) return;
-    hasPatch_ = false;
-    UpdateReactions::RestartGame();
-}
-
-void ModMenu::OnFindMainUpdate(const std::string&) { UpdateManager::Ins().GoToMainUpdate(); }
-
-void ModMenu::OnFindPatchUpdate(const std::string& info, float size) {
-    hasPatch_ = true;
-    UpdateReactions::ApplyFoundPatch(info, size);
-}
-
-void ModMenu::OnError(const std::string& error) { UpdateReactions::LogError(error); }
 
 }  // namespace UI

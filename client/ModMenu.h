@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/json/FieldVisitor.h"
-#include "data/update/IUpdateListener.h"
+#include "client/UpdateReactions.h"
 #include "engine/core/Settings.h"
 #include "framework/TypeNames.h"
 #include "ui/UIMod.h"
@@ -21,8 +21,10 @@ extern const engine::Setting<std::string> kUdidSetting;
 
 // The screen stack of start-up and client dialogs, which also starts the client services and listens to the patch update: it
 // applies the patches the check finds and restarts the game once they have passed a check.
-class ModMenu : public VUI::UIMod<ModMenu>, public ZOdirid::Update::IUpdateListener {
+class ModMenu : public VUI::UIMod<ModMenu>, public UpdateReactions {
 public:
+    ModMenu();
+
     // The fields a layout file can set: none.
     static void Fields(ZOdirid::Data::Json::FieldVisitor&) {}
 
@@ -40,26 +42,13 @@ public:
     // Unix seconds of the last passed check of this run; 0 until one passes.
     static std::int64_t PassUpdateTime();
 
-    void OnPassUpdate() override;
-    void OnFindMainUpdate(const std::string& info) override;
-    void OnFindPatchUpdate(const std::string& info, float size) override;
-    void OnPatchDownloadProgress(const std::string&, float, int, int) override {}
-    void OnPatchDownloadFail(const std::string&) override {}
-    void OnPatchDownloadFinish() override {}
-    void OnVerifyStart() override {}
-    void OnVerifyFail() override {}
-    void OnVerifySuccess() override {}
-    void OnError(const std::string& error) override;
-
 protected:
     // On resume, once a check has passed, checks again under the interval rule.
     void OnApplicationPause(bool paused) override;
 
 private:
-
     int initCount_ = 0;
     bool clientInited_ = false;
-    bool hasPatch_ = false;
 };
 
 }  // namespace UI

@@ -1,36 +1,24 @@
 #include "client/ModUpdate.h"
 
-#include "client/ModMenu.h"
-#include "client/UpdateReactions.h"
 #include "data/update/UpdateManager.h"
-#include "engine/core/Clock.h"
 #include "engine/core/StaticReset.h"
 
-using ZOdirid::Update::UpdateManager;
+namespace {
+
+// Shared by every instance, like the time it stands for.
+std::int64_t passUpdateTime = 0;
+void ResetPassUpdateTime() { passUpdateTime = 0; }
+const engine::StaticReset resetPassUpdateTime{&ResetPassUpdateTime};
+
+}  // namespace
+
+ModUpdate::ModUpdate() : UpdateReactions(passUpdateTime) {}
+
+std::int64_t ModUpdate::PassUpdateTime() { return passUpdateTime; }
 
 void ModUpdate::CheckUpdateWhenPause(bool pauseStatus) {
-    if (pauseStatus || passUpdateTime == 0) return;
+    if (pauseStatus || !HasPassedCheck()) return;
     // The client initialises the update manager with its version code before any check.
-    if (UpdateManager::Ins().PatchVersionCode() < 0) return;
-    if (engine::Clock::Current().UnixSeconds() - passUpdateTime <= UI::ModMenu::UPDATE_CHECK_INTERVAL) return;
-    UI::UpdateReactions::PostCheck(this);
+    if (ZOdirid::Update::UpdateManager::Ins().PatchVersionCode() < 0) return;
+    CheckUpdateIfDue();
 }
-
-void ModUpdate::OnPassUpdate() {
-    engine::StaticReset::Register(&ResetPassUpdateTime);
-    passUpdateTime = engine::Clock::Current().UnixSeconds();
-    if (!hasPatch_) return;
-    hasPatch_ = false;
-    UI::UpdateReactions::RestartGame();
-}
-
-void ModUpdate::ResetPassUpdateTime() { passUpdateTime = 0; }
-
-void ModUpdate::OnFindMainUpdate(const std::string&) { UpdateManager::Ins().GoToMainUpdate(); }
-
-void ModUpdate::OnFindPatchUpdate(const std::string& info, float size) {
-    hasPatch_ = true;
-    UI::UpdateReactions::ApplyFoundPatch(info, size);
-}
-
-void ModUpdate::OnError(const std::string& error) { UI::UpdateReactions::LogError(error); }

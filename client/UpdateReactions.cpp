@@ -6,6 +6,7 @@
 #include "data/json/JObject.h"
 #include "data/localization/CompositeFormat.h"
 #include "data/update/UpdateManager.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -17,7 +18,19 @@ using ZOdirid::Data::Json::JObject;
 using ZOdirid::Data::Json::JToken;
 using ZOdirid::Update::UpdateManager;
 
-void UpdateReactions::PostCheck(ZOdirid::Update::IUpdateListener* listener) {
+namespace {
+
+// Starts the game afresh on the patched files: the loaded scenes go, then "Lobby" loads.
+void RestartGame() {
+    for (engine::Scene* scene : engine::SceneManager::LoadedScenes())
+        for (engine::SceneObject* root : scene->RootObjects()) root->Destroy();
+    engine::SceneManager::LoadScene("Lobby");
+}
+
+}  // namespace
+
+void UpdateReactions::CheckUpdateIfDue() {
+    if (engine::Clock::Current().UnixSeconds() - passUpdateTime_ <= ModMenu::UPDATE_CHECK_INTERVAL) return;
     const std::string url = kCheckUpdateUrlSetting.Get();
     if (url.empty()) {
         engine::Log::Info("No update check address is set: the update check is skipped");
@@ -27,21 +40,25 @@ void UpdateReactions::PostCheck(ZOdirid::Update::IUpdateListener* listener) {
     customData->Set("appId", JToken::Create(kAppIdSetting.Get()));
     customData->Set("pkgType", JToken::Create(kPkgTypeSetting.Get()));
     customData->Set("udid", JToken::Create(kUdidSetting.Get()));
-    UpdateManager::Ins().CheckUpdate(url, customData, listener);
+    UpdateManager::Ins().CheckUpdate(url, customData, this);
 }
 
-void UpdateReactions::ApplyFoundPatch(const std::string& info, float size) {
+void UpdateReactions::OnPassUpdate() {
+    passUpdateTime_ = engine::Clock::Current().UnixSeconds();
+    if (!hasPatch_) return;
+    hasPatch_ = false;
+    RestartGame();
+}
+
+void UpdateReactions::OnFindMainUpdate(const std::string&) { UpdateManager::Ins().GoToMainUpdate(); }
+
+void UpdateReactions::OnFindPatchUpdate(const std::string& info, float size) {
+    hasPatch_ = true;
     const FormatArg arguments[] = {FormatArg(info), FormatArg(size)};
     engine::Log::Info(CompositeFormat::Format("Find patch: {0}, {1}", arguments, engine::Culture::Current()));
     UpdateManager::Ins().GotoPatchUpdate();
 }
 
-void UpdateReactions::LogError(const std::string& error) { engine::Log::Error("热更新出错: " + error); }
-
-void UpdateReactions::RestartGame() {
-    for (engine::Scene* scene : engine::SceneManager::LoadedScenes())
-        for (engine::SceneObject* root : scene->RootObjects()) root->Destroy();
-    engine::SceneManager::LoadScene("Lobby");
-}
+void UpdateReactions::OnError(const std::string& error) { engine::Log::Error("热更新出错: " + error); }
 
 }  // namespace UI

@@ -1,21 +1,40 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "data/update/IUpdateListener.h"
 
 namespace UI {
 
-// What the client's update listeners do alike.
-class UpdateReactions {
+// How the client's update listeners react to the patch update: they apply the patches a check
+// finds and restart the game once the patched files have passed a check. Each listener class keeps
+// its own time of the last passed check, shared by its instances.
+class UpdateReactions : public ZOdirid::Update::IUpdateListener {
 public:
-    // Posts the update check with the client's data, or logs that no check address is set.
-    static void PostCheck(ZOdirid::Update::IUpdateListener* listener);
-    // Logs the found patch and starts downloading it.
-    static void ApplyFoundPatch(const std::string& info, float size);
-    static void LogError(const std::string& error);
-    // Starts the game afresh on the patched files: the loaded scenes go, then "Lobby" loads.
-    static void RestartGame();
+    void OnPassUpdate() override;
+    void OnFindMainUpdate(const std::string& info) override;
+    void OnFindPatchUpdate(const std::string& info, float size) override;
+    void OnPatchDownloadProgress(const std::string&, float, int, int) override {}
+    void OnPatchDownloadFail(const std::string&) override {}
+    void OnPatchDownloadFinish() override {}
+    void OnVerifyStart() override {}
+    void OnVerifyFail() override {}
+    void OnVerifySuccess() override {}
+    void OnError(const std::string& error) override;
+
+protected:
+    explicit UpdateReactions(std::int64_t& passUpdateTime) : passUpdateTime_(passUpdateTime) {}
+
+    bool HasPassedCheck() const { return passUpdateTime_ != 0; }
+    // Posts the update check with the client's data unless the last passed check is at most
+    // ModMenu::UPDATE_CHECK_INTERVAL seconds old or lies in the future; without a check address it
+    // logs that the check is skipped.
+    void CheckUpdateIfDue();
+
+private:
+    std::int64_t& passUpdateTime_;
+    bool hasPatch_ = false;
 };
 
 }  // namespace UI
