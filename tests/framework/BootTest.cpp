@@ -258,7 +258,7 @@ TEST_F(FailingBootTest, ModuleThatFailsToLoadStopsLoadingAndNothingIsEverSaved) 
 
 TEST(BootReset, NextEngineStartsWithoutBootState) {
     {
-        engine::Engine first(framework_test::TestOptions());
+        engine::Engine first(testing_support::FakeClockOptions());
         framework::RegisterBootComponents();
         engine::layout::LayoutScenes::Register("Boot");
         SceneManager::Register("Lobby", [](Scene&) {});
@@ -266,7 +266,7 @@ TEST(BootReset, NextEngineStartsWithoutBootState) {
         first.Step(0.25f);
         ASSERT_NE(GameControl::FsmManager(), nullptr);
     }
-    engine::Engine second(framework_test::TestOptions());
+    engine::Engine second(testing_support::FakeClockOptions());
     EXPECT_EQ(GameControl::FsmManager(), nullptr);
     EXPECT_FALSE(GameControl::Instance());
     EXPECT_FALSE(UI::ModController::Ins());

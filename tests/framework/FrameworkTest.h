@@ -8,22 +8,17 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
+#include "support/FakeClockOptions.h"
 
 namespace framework_test {
 
 using EventLog = std::vector<std::string>;
 
-inline engine::EngineOptions TestOptions() {
-    engine::EngineOptions options;
-    options.clock = std::make_unique<engine::FakeClock>();
-    return options;
-}
-
 // A fresh engine with a fake clock, stepped a quarter second per frame.
 class FrameworkTest : public testing::Test {
 protected:
     EventLog log_;  // outlives the engine, whose teardown may still record
-    engine::Engine engine_{TestOptions()};
+    engine::Engine engine_{testing_support::FakeClockOptions()};
     engine::HeadlessRunner runner_{engine_, 0.25f};
 };
 

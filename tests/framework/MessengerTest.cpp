@@ -405,14 +405,14 @@ TEST_F(MessengerTest, TwoPumpsDeliverEachMessageOnce) {
 TEST(MessengerReset, NextEngineStartsWithAnEmptyBus) {
     EventLog log;
     {
-        engine::Engine first(framework_test::TestOptions());
+        engine::Engine first(testing_support::FakeClockOptions());
         auto* listener = SceneObject::Create("a")->AddComponent<Listener>(log);
         Messenger::MarkAsPermanent(static_cast<std::uint32_t>(kOne));
         Messenger::AddListener(kOne, Callback<int>::FromCallable([&log](int v) { log.push_back(DecimalText(v)); }));
         Messenger::AddListener(kOne, listener->OneCb());
         Messenger::Broadcast(kOne, 1);
     }
-    engine::Engine second(framework_test::TestOptions());
+    engine::Engine second(testing_support::FakeClockOptions());
     Messenger::BroadcastSync(kOne, 2);
     Messenger::Update();
     EXPECT_THAT(log, IsEmpty());

@@ -62,7 +62,7 @@ protected:
     // Registration takes two frames, the choice one more.
     void Settle() { runner_.Frames(4); }
 
-    engine::Engine engine_{ui_test::FakeClockOptions()};
+    engine::Engine engine_{testing_support::FakeClockOptions()};
     engine::HeadlessRunner runner_{engine_, 1.0f / 60.0f};
 };
 

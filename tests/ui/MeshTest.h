@@ -51,7 +51,7 @@ protected:
         return frame.Pixel(x, frame.Height() - 1 - y);
     }
 
-    engine::Engine engine_{ui_test::FakeClockOptions()};
+    engine::Engine engine_{testing_support::FakeClockOptions()};
     engine::HeadlessRunner runner_{engine_, 1.0f / 60.0f};
     engine::gui::Canvas* canvas_ = engine::SceneObject::Create("Canvas")->AddComponent<engine::gui::Canvas>();
 };

@@ -53,7 +53,7 @@ protected:
         EXPECT_NEAR(actual.z, expected.z, 1e-4f) << what;
     }
 
-    engine::Engine engine_{ui_test::FakeClockOptions()};
+    engine::Engine engine_{testing_support::FakeClockOptions()};
     engine::HeadlessRunner runner_{engine_, 1.0f / 60.0f};
     Camera* camera_ = nullptr;
     SceneObject* maskObject_ = nullptr;

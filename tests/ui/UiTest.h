@@ -11,14 +11,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/gui/LayoutRect.h"
 #include "engine/gui/Screen.h"
+#include "support/FakeClockOptions.h"
 
 namespace ui_test {
-
-inline engine::EngineOptions FakeClockOptions() {
-    engine::EngineOptions options;
-    options.clock = std::make_unique<engine::FakeClock>();
-    return options;
-}
 
 // A fresh engine stepped at 8 frames a second, so that times and factors stay exact in binary.
 class UiTest : public testing::Test {
@@ -35,7 +30,7 @@ protected:
         return *rect;
     }
 
-    engine::Engine engine_{FakeClockOptions()};
+    engine::Engine engine_{testing_support::FakeClockOptions()};
     engine::HeadlessRunner runner_{engine_, kFrame};
 };
 

@@ -66,7 +66,7 @@ TEST(EngineTeardown, ResetsStaticsDestroysObjectsAndOutdatesHandles) {
     engine::Handle<SceneObject> stale;
     engine_test::HookLog log;
     {
-        Engine first(engine_test::TestOptions());
+        Engine first(testing_support::FakeClockOptions());
         g_counter = 5;
         SceneObject* object = SceneObject::Create("old");
         object->AddComponent<Probe>(log);
@@ -77,10 +77,10 @@ TEST(EngineTeardown, ResetsStaticsDestroysObjectsAndOutdatesHandles) {
     EXPECT_THAT(log, ElementsAre("old:create", "old:enabled", "old:disabled", "old:destroyed"));
     EXPECT_FALSE(stale);
 
-    Engine second(engine_test::TestOptions());
+    Engine second(testing_support::FakeClockOptions());
     SceneObject::Create("new");  // may take the same slot; the stale handle still reads null
     EXPECT_FALSE(stale);
-    EXPECT_THROW(Engine(engine_test::TestOptions()), std::logic_error);
+    EXPECT_THROW(Engine(testing_support::FakeClockOptions()), std::logic_error);
 }
 
 TEST(EngineTeardown, NoEngineMeansNoObjects) {

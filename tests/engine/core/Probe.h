@@ -13,6 +13,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
+#include "support/FakeClockOptions.h"
 
 namespace engine_test {
 
@@ -46,17 +47,11 @@ private:
     Actions actions_;
 };
 
-inline engine::EngineOptions TestOptions() {
-    engine::EngineOptions options;
-    options.clock = std::make_unique<engine::FakeClock>();
-    return options;
-}
-
 // A fresh engine with a fake clock, stepped a quarter second per frame.
 class EngineTest : public testing::Test {
 protected:
     HookLog log_;  // outlives the engine, whose teardown still records
-    engine::Engine engine_{TestOptions()};
+    engine::Engine engine_{testing_support::FakeClockOptions()};
     engine::HeadlessRunner runner_{engine_, 0.25f};
 
     // Entries of the log that belong to one object.

@@ -14,7 +14,7 @@ const engine::Setting<float> kRatio{"test.ratio", 0.5f};
 }  // namespace
 
 TEST(Settings, DefaultsThenOverridesByTypedKey) {
-    engine::EngineOptions options = engine_test::TestOptions();
+    engine::EngineOptions options = testing_support::FakeClockOptions();
     options.settings.SetFromArgument("test.retries=7");
     options.settings.Set("test.address", "http://example.test/a=b");
     options.settings.SetFromArgument("test.ratio=0.25");

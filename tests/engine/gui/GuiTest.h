@@ -13,14 +13,9 @@
 #include "engine/gui/LayoutRect.h"
 #include "engine/gui/PointerHitTarget.h"
 #include "engine/gui/Screen.h"
+#include "support/FakeClockOptions.h"
 
 namespace gui_test {
-
-inline engine::EngineOptions TestOptions() {
-    engine::EngineOptions options;
-    options.clock = std::make_unique<engine::FakeClock>();
-    return options;
-}
 
 // A fresh engine on a screen of the reference resolution, stepped at 60 frames a second.
 class GuiTest : public testing::Test {
@@ -45,7 +40,7 @@ protected:
         return *canvas;
     }
 
-    engine::Engine engine_{TestOptions()};
+    engine::Engine engine_{testing_support::FakeClockOptions()};
     engine::HeadlessRunner runner_{engine_, 1.0f / 60.0f};
 };
 

@@ -14,6 +14,7 @@
 #include "engine/platform/Audio.h"
 #include "engine/platform/NullAudioOutput.h"
 #include "engine/platform/SoundClip.h"
+#include "support/FakeClockOptions.h"
 
 using engine::gui::AudioClip;
 using engine::gui::AudioSource;
@@ -28,12 +29,6 @@ namespace {
 constexpr int kClipRate = 11025;
 // Output time is counted in whole frames of the output and of the clip: a millisecond is close enough.
 constexpr double kTolerance = 1e-3;
-
-engine::EngineOptions TestOptions() {
-    engine::EngineOptions options;
-    options.clock = std::make_unique<engine::FakeClock>();
-    return options;
-}
 
 // Sources in a fresh engine whose sound goes to a null output, stepped at 60 frames a second.
 class AudioTest : public testing::Test {
@@ -59,7 +54,7 @@ protected:
 
     const PlayedSound& Played(std::size_t index) const { return output_->Played().at(index); }
 
-    engine::Engine engine_{TestOptions()};
+    engine::Engine engine_{testing_support::FakeClockOptions()};
     engine::HeadlessRunner runner_{engine_, 1.0f / 60.0f};
     NullAudioOutput* output_ = nullptr;
 };

@@ -12,22 +12,17 @@
 #include "engine/render/Png.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/UiShaders.h"
+#include "support/FakeClockOptions.h"
 
 namespace render_test {
 
 namespace {
 
-engine::EngineOptions TestOptions() {
-    engine::EngineOptions options;
-    options.clock = std::make_unique<engine::FakeClock>();
-    return options;
-}
-
 std::filesystem::path GoldenDir() { return std::filesystem::path(__FILE__).parent_path() / "golden"; }
 
 }  // namespace
 
-RenderTest::RenderTest() : engine_(TestOptions()) {
+RenderTest::RenderTest() : engine_(testing_support::FakeClockOptions()) {
     engine::gui::Screen::SetSize(kWidth, kHeight);
     engine::render::UiShaders::Register();
     engine::render::ImageAssets::Register();

@@ -12,21 +12,16 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
+#include "support/FakeClockOptions.h"
 
 namespace tween_test {
-
-inline engine::EngineOptions FakeClockOptions() {
-    engine::EngineOptions options;
-    options.clock = std::make_unique<engine::FakeClock>();
-    return options;
-}
 
 // A fresh engine stepped a quarter second per frame (exact in binary, so times add up exactly), with
 // one scene object to animate and a log of callbacks.
 class TweenTest : public testing::Test {
 protected:
     std::vector<std::string> log_;  // outlives the engine and the callbacks it holds
-    engine::Engine engine_{FakeClockOptions()};
+    engine::Engine engine_{testing_support::FakeClockOptions()};
     engine::HeadlessRunner frames_{engine_, 0.25f};
     engine::SceneObject* object_ = engine::SceneObject::Create("object");
 

@@ -253,10 +253,10 @@ TEST_F(TweenTest, CallbackThatThrowsIsLoggedAndTheTweenCompletes) {
 TEST(TweenEngines, EachEngineStartsWithoutTweensAndOldHandlesStayInactive) {
     Tween old;
     {
-        engine::Engine first{tween_test::FakeClockOptions()};
+        engine::Engine first{testing_support::FakeClockOptions()};
         old = Tweens::MoveLocal(*SceneObject::Create("a"), {1, 0, 0}, 1);
     }
-    engine::Engine second{tween_test::FakeClockOptions()};
+    engine::Engine second{testing_support::FakeClockOptions()};
     SceneObject* b = SceneObject::Create("b");
     Tweens::MoveLocal(*b, {1, 0, 0}, 0.25f);
     EXPECT_FALSE(old.IsActive());

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+
+namespace testing_support {
+
+// An engine's options with a fake clock, so that a test steps time exactly.
+inline engine::EngineOptions FakeClockOptions() {
+    engine::EngineOptions options;
+    options.clock = std::make_unique<engine::FakeClock>();
+    return options;
+}
+
+}  // namespace testing_support
