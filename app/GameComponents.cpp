@@ -1,89 +1,15 @@
 #include "app/GameComponents.h"
 
-#include "data/localization/FontCheckZht.h"
-#include "data/localization/ShowByLang.h"
-#include "data/localization/TextHelper.h"
-#include "engine/layout/ComponentTypes.h"
-#include "kitchen/ModWindowDialog.h"
-#include "kitchen/ModWindowHall.h"
-#include "lobby/LobbyUIMod.h"
-#include "lobby/UI/AudioManager.h"
-#include "lobby/UI/AudioPlayer.h"
-#include "ui/DiamondPool.h"
-#include "ui/ModTip.h"
-#include "ui/TestMivoGrey.h"
-#include "ui/scripts/AtsMobileVegatation.h"
-#include "ui/scripts/CameraFly.h"
-#include "ui/scripts/MouseLook.h"
-#include "ui/scripts/Move.h"
-#include "ui/scripts/Rotate.h"
-#include "ui/scripts/SampleAnimation.h"
-#include "ui/scripts/ShowMarkerIcon.h"
-#include "ui/utility/AutoDestroy.h"
-#include "ui/utility/CameraLayerCull.h"
-#include "ui/utility/CommonPlayerSetting.h"
-#include "ui/utility/CubeMarker.h"
-#include "ui/utility/DestroyOnCreate.h"
-#include "ui/utility/LoadTemplateOnCreate.h"
-#include "ui/utility/Pool.h"
-#include "ui/utility/ShowFPS.h"
-#include "ui/utility/SphereMarker.h"
-#include "ui/utility/StaticBatchThis.h"
-#include "ui/widgets/ActivePanelDialog.h"
-#include "ui/widgets/AnimatorCheckEnd.h"
-#include "ui/widgets/Empty4Raycast.h"
-#include "ui/widgets/ImageSpriteReassign.h"
-#include "ui/widgets/PotSprite.h"
-#include "ui/widgets/RawImagePot.h"
-#include "ui/widgets/SliderColors.h"
-#include "ui/widgets/TextFontFix.h"
-#include "ui/widgets/TextFontReassign.h"
-#include "ui/widgets/UIEffectOrder.h"
-#include "ui/widgets/UIFontDirty.h"
-
 namespace fourkitchens {
 
 void RegisterGameComponents() {
-    using engine::layout::ComponentTypes;
-    ComponentTypes::Register<LobbyUIMod>();
-    ComponentTypes::Register<ModWindowHall>();
-    ComponentTypes::Register<ModWindowDialog>();
-    ComponentTypes::Register<UI::ModTip>();
-    ComponentTypes::Register<VUI::DiamondPool>();
-    ComponentTypes::Register<UI::AudioManager>();
-    ComponentTypes::Register<UI::AudioPlayer>();
-    ComponentTypes::Register<UIEffectOrder>();
-    ComponentTypes::Register<Empty4Raycast>();
-    ComponentTypes::Register<AnimatorCheckEnd>();
-    ComponentTypes::Register<ZOdirid::PotSprite>();
-    ComponentTypes::Register<RawImagePot>();
-    ComponentTypes::Register<SliderColors>();
-    ComponentTypes::Register<ActivePanelDialog>();
-    ComponentTypes::Register<ZOdirid::UI::ImageSpriteReassign>();
-    ComponentTypes::Register<ZOdirid::UI::TextFontReassign>();
-    ComponentTypes::Register<ZOdirid::UI::TextFontFix>();
-    ComponentTypes::Register<UIFontDirty>();
-    ComponentTypes::Register<ShowByLang>();
-    ComponentTypes::Register<VLocalization::TextHelper>();
-    ComponentTypes::Register<VUtil::FontCheckZht>();
-    ComponentTypes::Register<OrloUtility::Pool>();
-    ComponentTypes::Register<OrloUtility::AutoDestroy>();
-    ComponentTypes::Register<OrloUtility::ShowFPS>();
-    ComponentTypes::Register<OrloUtility::CommonPlayerSetting>();
-    ComponentTypes::Register<OrloUtility::CameraLayerCull>();
-    ComponentTypes::Register<OrloUtility::DestroyOnCreate>();
-    ComponentTypes::Register<OrloUtility::LoadTemplateOnCreate>();
-    ComponentTypes::Register<OrloUtility::StaticBatchThis>();
-    ComponentTypes::Register<OrloUtility::SphereMarker>();
-    ComponentTypes::Register<OrloUtility::CubeMarker>();
-    ComponentTypes::Register<TestMivoGrey>();
-    ComponentTypes::Register<MouseLook>();
-    ComponentTypes::Register<Move>();
-    ComponentTypes::Register<Rotate>();
-    ComponentTypes::Register<CameraFly>();
-    ComponentTypes::Register<Game::AtsMobileVegatation>();
-    ComponentTypes::Register<SampleAnimation>();
-    ComponentTypes::Register<ShowMarkerIcon>();
+    RegisterFrameworkComponents();
+    RegisterDataComponents();
+    RegisterProgressComponents();
+    RegisterUIComponents();
+    RegisterKitchenComponents();
+    RegisterLobbyComponents();
+    RegisterClientComponents();
 }
 
 }  // namespace fourkitchens

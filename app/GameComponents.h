@@ -2,8 +2,17 @@
 
 namespace fourkitchens {
 
-// Registers the component types that the game's scenes and templates carry (beyond the boot
-// scene's), so layout files can name them.
+// The component types layout files can name, one function per subsystem, each registering the types
+// of its own folder. RegisterGameComponents() calls them all; the game, its tools and every test
+// binary call only that, so each gets exactly the types the game has.
+void RegisterFrameworkComponents();
+void RegisterDataComponents();
+void RegisterProgressComponents();
+void RegisterUIComponents();
+void RegisterKitchenComponents();
+void RegisterLobbyComponents();
+void RegisterClientComponents();
+
 void RegisterGameComponents();
 
 }  // namespace fourkitchens

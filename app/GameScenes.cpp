@@ -4,12 +4,10 @@
 #include "data/localization/LResources.h"
 #include "engine/layout/LayoutAssets.h"
 #include "engine/layout/LayoutScenes.h"
-#include "framework/BootScene.h"
 
 namespace fourkitchens {
 
 void RegisterGameScenes() {
-    framework::RegisterBootComponents();
     RegisterGameComponents();
     // Downloaded patches and language folders apply inside templates too.
     engine::layout::LayoutAssets::SetLoader([](std::string_view path, const engine::res::AssetType& type) {

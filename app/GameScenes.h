@@ -2,6 +2,9 @@
 
 namespace fourkitchens {
 
+// The boot scene is the layout "Scenes/Boot": the boot object with GameControl and its
+// MessengerHelper, then DataController, GlobalData with its GlobalSaveData, UI.ModController (the data
+// modules go under it), UI.ModMenu and ModLocalization, each on its own object kept across scene loads.
 inline constexpr const char* kBootScene = "Boot";
 // Until the lobby exists, a placeholder: its root and a title.
 inline constexpr const char* kLobbyScene = "Lobby";

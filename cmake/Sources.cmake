@@ -8,12 +8,13 @@ function(fk_glob out)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
-# fk_library(name dir... [EXCLUDE dir...]): a static library over the folders' sources.
+# fk_library(name dir... [EXCLUDE path...]): a static library over the folders' sources, less the
+# excluded folders and files.
 function(fk_library name)
   cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
   fk_glob(files ${ARG_UNPARSED_ARGUMENTS})
   foreach(dir ${ARG_EXCLUDE})
-    list(FILTER files EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}/")
+    list(FILTER files EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}(/|$)")
   endforeach()
   if(NOT files)
     set(stub ${CMAKE_BINARY_DIR}/${name}_empty.cpp)

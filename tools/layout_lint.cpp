@@ -11,7 +11,6 @@
 #include "engine/core/Engine.h"
 #include "engine/layout/LayoutLint.h"
 #include "engine/render/ImageAssets.h"
-#include "framework/BootScene.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -29,7 +28,7 @@ int main(int argc, char** argv) {
         options.assetsDir = dir;
         engine::Engine engine(std::move(options));
         engine::render::ImageAssets::Register();
-        framework::RegisterBootComponents();
+        fourkitchens::RegisterGameComponents();
         fourkitchens::RegisterGameComponents();
         const std::vector<std::string> faults = engine::layout::LayoutLint::Check(dir);
         for (const std::string& fault : faults) std::cerr << fault << "\n";

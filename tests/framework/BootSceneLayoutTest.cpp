@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/GameComponents.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/Text.h"
 
@@ -17,7 +18,6 @@
 #include "engine/layout/LayoutScenes.h"
 #include "engine/res/BuiltinResources.h"
 #include "engine/res/TextAsset.h"
-#include "framework/BootScene.h"
 #include "framework/GameControl.h"
 #include "framework/MessengerHelper.h"
 #include "progress/DataController.h"
@@ -44,7 +44,7 @@ std::vector<std::string> Contents(const std::vector<SceneObject*>& roots) {
 class BootSceneLayoutTest : public framework_test::FrameworkTest {
 protected:
     BootSceneLayoutTest() {
-        framework::RegisterBootComponents();
+        fourkitchens::RegisterGameComponents();
         engine::layout::LayoutScenes::Register("Boot");
         engine::layout::LayoutScenes::Register("Lobby");
     }

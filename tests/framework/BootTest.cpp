@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "FrameworkTest.h"
+#include "app/GameComponents.h"
 #include "client/ModMenu.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/layout/LayoutScenes.h"
-#include "framework/BootScene.h"
 #include "framework/DecimalText.h"
 #include "framework/FsmState.h"
 #include "framework/GameControl.h"
@@ -78,7 +78,7 @@ std::vector<std::string> Names(const std::vector<SceneObject*>& objects) {
 class BootTest : public framework_test::FrameworkTest {
 protected:
     explicit BootTest(bool failSecond = false) {
-        framework::RegisterBootComponents();
+        fourkitchens::RegisterGameComponents();
         SceneManager::Register("Boot", [this, failSecond](Scene& scene) {
             engine::layout::LayoutScenes::Load("Boot")->Build();
             SceneObject* controller = nullptr;
@@ -259,7 +259,7 @@ TEST_F(FailingBootTest, ModuleThatFailsToLoadStopsLoadingAndNothingIsEverSaved) 
 TEST(BootReset, NextEngineStartsWithoutBootState) {
     {
         engine::Engine first(testing_support::FakeClockOptions());
-        framework::RegisterBootComponents();
+        fourkitchens::RegisterGameComponents();
         engine::layout::LayoutScenes::Register("Boot");
         SceneManager::Register("Lobby", [](Scene&) {});
         first.LoadSceneNow("Boot");

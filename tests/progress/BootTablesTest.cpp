@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/TempDir.h"
 #include "engine/layout/LayoutScenes.h"
-#include "framework/BootScene.h"
 #include "progress/DataController.h"
 #include "support/LogCapture.h"
 
@@ -17,7 +17,7 @@ TEST(BootTables, TheBootSceneReadsTheShippedTables) {
     engine::EngineOptions options;
     options.dataDir = data.Path();
     engine::Engine engine(std::move(options));
-    framework::RegisterBootComponents();
+    fourkitchens::RegisterGameComponents();
     engine::layout::LayoutScenes::Register("Boot");
     engine::SceneManager::Register("Lobby", [](engine::Scene&) {});
     testing_support::LogCapture log;

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameComponents.h"
 #include "engine/core/SceneManager.h"
 #include "engine/layout/LayoutScenes.h"
-#include "framework/BootScene.h"
 #include "framework/ModController.h"
 #include "progress/ModShop.h"
 #include "progress/ModulesFixture.h"
@@ -16,7 +16,7 @@ namespace {
 class ModulesBoot : public progress_test::EngineFixture {};
 
 TEST_F(ModulesBoot, TheBootSceneLoadsTheFiveModulesUnderTheControllerWithTheShopsEntries) {
-    framework::RegisterBootComponents();
+    fourkitchens::RegisterGameComponents();
     engine::layout::LayoutScenes::Register("Boot");
     engine::SceneManager::Register("Lobby", [](engine::Scene&) {});
     testing_support::LogCapture log;

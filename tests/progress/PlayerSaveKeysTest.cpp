@@ -11,13 +11,13 @@
 #include <gtest/gtest.h>
 
 #include "PlayerFixture.h"
+#include "app/GameComponents.h"
 #include "data/security/EncryptedPrefs.h"
 #include "data/security/MD5Util.h"
 #include "engine/io/ChildProcess.h"
 #include "engine/io/MemoryPrefStore.h"
 #include "engine/io/SqlitePrefStore.h"
 #include "engine/layout/LayoutScenes.h"
-#include "framework/BootScene.h"
 #include "framework/DecimalText.h"
 #include "framework/assets/Config.h"
 
@@ -165,7 +165,7 @@ TEST_F(PlayerSaveKeys, FirstStartWritesExactlyThePlayersKeysWithTheirDefaults) {
 }
 
 TEST_F(PlayerSaveKeys, TheBootSceneStartsThePlayerState) {
-    framework::RegisterBootComponents();
+    fourkitchens::RegisterGameComponents();
     engine::layout::LayoutScenes::Register("Boot");
     engine_->LoadSceneNow("Boot");
 

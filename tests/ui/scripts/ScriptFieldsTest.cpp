@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ui/scripts/ScriptTest.h"
-#include "engine/layout/ComponentTypes.h"
+#include "app/GameComponents.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/Template.h"
 #include "engine/res/AssetLoadError.h"
@@ -17,19 +17,9 @@
 
 namespace {
 
-using engine::layout::ComponentTypes;
-
 class ScriptFieldsTest : public ui_test::ScriptTest {
 protected:
-    ScriptFieldsTest() {
-        ComponentTypes::Register<MouseLook>();
-        ComponentTypes::Register<Move>();
-        ComponentTypes::Register<Rotate>();
-        ComponentTypes::Register<CameraFly>();
-        ComponentTypes::Register<Game::AtsMobileVegatation>();
-        ComponentTypes::Register<SampleAnimation>();
-        ComponentTypes::Register<ShowMarkerIcon>();
-    }
+    ScriptFieldsTest() { fourkitchens::RegisterGameComponents(); }
 
     static engine::SceneObject* Instantiate(const std::string& components) {
         const std::string text = R"({"layout": "template", "root": {"name": "Scripted", "components": [)" + components + "]}}";

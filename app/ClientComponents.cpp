@@ -1,0 +1,12 @@
+#include "app/GameComponents.h"
+#include "client/ModMenu.h"
+#include "engine/layout/ComponentTypes.h"
+
+namespace fourkitchens {
+
+void RegisterClientComponents() {
+    using engine::layout::ComponentTypes;
+    ComponentTypes::Register<UI::ModMenu>();
+}
+
+}  // namespace fourkitchens
