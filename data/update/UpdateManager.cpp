@@ -18,7 +18,7 @@
 #include "data/security/MD5Util.h"
 #include "data/update/PatchCheck.h"
 #include "data/update/PatchName.h"
-#include "data/update/UpdateAddress.h"
+#include "engine/io/ServiceAddress.h"
 #include "data/update/UpdaterLog.h"
 #include "engine/core/Culture.h"
 #include "engine/io/Browser.h"
@@ -155,7 +155,7 @@ void UpdateManager::CheckUpdate() {
         return;
     }
     Init(VersionCode);
-    if (!UpdateAddress::IsAllowed(CheckUpdateUrl)) {
+    if (!engine::io::ServiceAddress::IsAllowed(CheckUpdateUrl)) {
         Notify([&](IUpdateListener& l) { l.OnError("Not checking for updates at \"" + CheckUpdateUrl + "\": it is no https address"); });
         return;
     }
@@ -166,7 +166,7 @@ void UpdateManager::CheckUpdate() {
         for (const JObject::Member& member : CustomData->Members()) parameters.Set(member.name, member.token->Copy());
     engine::io::WebForm form;
     form.AddField("P", parameters.ToString());
-    engine::io::WebRequestOptions options{.url = CheckUpdateUrl, .secureOnly = UpdateAddress::IsSecureOnly(CheckUpdateUrl)};
+    engine::io::WebRequestOptions options{.url = CheckUpdateUrl, .secureOnly = engine::io::ServiceAddress::IsSecureOnly(CheckUpdateUrl)};
     form.ApplyTo(options);
     engine::Handle<UpdateManager> self(this);
     Http::HttpManager::Send(
@@ -306,7 +306,7 @@ void UpdateManager::StartDownload(const std::string& name, const Patch& patch, i
         FailRun("The patch download address \"" + run_->baseUrl + "\" is no valid format");
         return;
     }
-    if (!UpdateAddress::IsAllowed(*url)) {
+    if (!engine::io::ServiceAddress::IsAllowed(*url)) {
         FailRun("Not downloading \"" + *url + "\": it is no https address");
         return;
     }
@@ -315,7 +315,7 @@ void UpdateManager::StartDownload(const std::string& name, const Patch& patch, i
     engine::io::WebRequestOptions options{.url = *url,
                                     .file = PatchName::DownloadPathIn(DownloadDir(), name),
                                     .maxBytes = DownloadLimit(patch),
-                                    .secureOnly = UpdateAddress::IsSecureOnly(*url)};
+                                    .secureOnly = engine::io::ServiceAddress::IsSecureOnly(*url)};
     engine::Handle<UpdateManager> self(this);
     Http::HttpManager::Send(
         std::move(options),

@@ -24,7 +24,8 @@ std::shared_ptr<WebTransport>& Transport() {
 std::shared_ptr<WebRequest> WebRequest::Send(WebRequestOptions options) {
     auto request = std::make_shared<WebRequest>(std::move(options));
     if (request->Url().starts_with(kFileScheme)) {
-        request->StartFile();
+        if (request->Options().secureOnly) request->Fail("Not reading \"" + request->Url() + "\": only https is allowed");
+        else request->StartFile();
     } else if (const std::shared_ptr<WebTransport> transport = Transport()) {
         transport->Start(request);
     } else {

@@ -14,8 +14,8 @@ class WebTransport;
 
 // A request of the platform's web client: a done flag, an error text (empty on success), the response
 // bytes and text, and a progress value 0 ... 1. "file://" addresses read the local file at once (into
-// memory, whatever the options asks); other addresses go to the network transport, and fail with an
-// error text while there is none.
+// memory, whatever the options asks; a secure-only request refuses them); other addresses go to the
+// network transport, and fail with an error text while there is none.
 class WebRequest {
 public:
     // Starts the request the options describes.

@@ -26,7 +26,7 @@ struct WebRequestOptions {
     std::uint64_t maxBytes = 0;
     // The whole transfer must end within this many seconds; 0 or less: no limit.
     double timeoutSeconds = 0;
-    // Only https, for the address and for every redirect.
+    // Only https, for the address and for every redirect; never a local file.
     bool secureOnly = false;
 };
 

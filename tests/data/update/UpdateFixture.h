@@ -132,7 +132,7 @@ protected:
         options.assetsDir = assets_.Path();
         options.dataDir = data_.Path();
         options.clock = std::make_unique<engine::FakeClock>();
-        options.settings.Set("updateAllowLoopbackHttp", "true");
+        options.settings.Set("allowLoopbackHttp", "true");
         for (const auto& [key, value] : settings) options.settings.Set(key, value);
         engine_ = std::make_unique<engine::Engine>(std::move(options));
         engine::io::HttpTransport::Install(*engine_);

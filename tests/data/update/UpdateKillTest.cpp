@@ -101,7 +101,7 @@ TEST(UpdateKillChild, AppliesPatchesUntilKilled) {
     engine::EngineOptions options;
     options.assetsDir = assetsDir;
     options.dataDir = *dataDir;
-    options.settings.Set("updateAllowLoopbackHttp", "true");
+    options.settings.Set("allowLoopbackHttp", "true");
     engine::Engine engine(std::move(options));
     engine::io::HttpTransport::Install(engine);
     engine::HeadlessRunner runner(engine);

@@ -1,8 +1,8 @@
-#include "data/update/UpdateAddress.h"
+#include "engine/io/ServiceAddress.h"
 
-namespace ZOdirid::Update {
+namespace engine::io {
 
-const engine::Setting<bool> kUpdateLoopbackHttpSetting{"updateAllowLoopbackHttp", false};
+const Setting<bool> kAllowLoopbackHttpSetting{"allowLoopbackHttp", false};
 
 namespace {
 
@@ -19,7 +19,7 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 // "http://127.0.0.1", an optional port, then the end or a path: nothing else may follow the host.
 bool IsLoopbackHttp(std::string_view url) {
     constexpr std::string_view kHost = "http://127.0.0.1";
-    if (!kUpdateLoopbackHttpSetting.Get() || !StartsWithNoCase(url, kHost)) return false;
+    if (!kAllowLoopbackHttpSetting.Get() || !StartsWithNoCase(url, kHost)) return false;
     std::string_view rest = url.substr(kHost.size());
     if (rest.starts_with(':')) {
         rest.remove_prefix(1);
@@ -30,8 +30,8 @@ bool IsLoopbackHttp(std::string_view url) {
 
 }  // namespace
 
-bool UpdateAddress::IsAllowed(std::string_view url) { return StartsWithNoCase(url, "https://") || IsLoopbackHttp(url); }
+bool ServiceAddress::IsAllowed(std::string_view url) { return StartsWithNoCase(url, "https://") || IsLoopbackHttp(url); }
 
-bool UpdateAddress::IsSecureOnly(std::string_view url) { return !IsLoopbackHttp(url); }
+bool ServiceAddress::IsSecureOnly(std::string_view url) { return !IsLoopbackHttp(url); }
 
-}  // namespace ZOdirid::Update
+}  // namespace engine::io
