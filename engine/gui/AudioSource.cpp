@@ -30,6 +30,11 @@ void AudioSource::Stop() {
     ++session_;
 }
 
+void AudioSource::Pause() {
+    playing_ = false;
+    ++session_;
+}
+
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
     if (clip) oneShots_.push_back({std::move(clip), volumeScale});
 }

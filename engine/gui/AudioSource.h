@@ -38,6 +38,8 @@ public:
     // Starts the clip from its beginning (nothing without a clip).
     void Play();
     void Stop();
+    // Stops the clip where it is; the next Play starts it from its beginning.
+    void Pause();
     bool IsPlaying() const { return playing_; }
     // Changes with every Play and Stop, not when the clip runs out by itself: the audio output
     // plays the clip to its end unless the session changes first.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "data/json/FieldVisitor.h"
 #include "engine/core/Handle.h"
 #include "engine/layout/ReferenceFields.h"
@@ -15,12 +18,23 @@ public:
     engine::Handle<AudioPlayer> MusicPlayer;
     engine::Handle<AudioPlayer> SfxPlayer;
     engine::Handle<AudioPlayer> VoicePlayer;
+    std::vector<std::string> MusicList;  // music clip paths
+    bool musicIsOn = false;
 
     static void Fields(ZOdirid::Data::Json::FieldVisitor& v) {
         v.Field("MusicPlayer", &AudioManager::MusicPlayer);
         v.Field("SfxPlayer", &AudioManager::SfxPlayer);
         v.Field("VoicePlayer", &AudioManager::VoicePlayer);
+        v.Field("MusicList", &AudioManager::MusicList);
+        v.Field("musicIsOn", &AudioManager::musicIsOn);
     }
+
+    // One entry of MusicList, drawn uniformly, on the music channel.
+    void PlayRandomMusic();
+    // Around a video: the start remembers whether the music was on (volume 1) and mutes it; the
+    // cancel turns music that was on back on with a fresh piece.
+    void VideoPlayStart();
+    void VideoPlayCancel();
 };
 
 }  // namespace UI

@@ -1,4 +1,5 @@
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "engine/res/TextAsset.h"
 #include "framework/GameControl.h"
 #include "framework/MessengerHelper.h"
+#include "lobby/UI/AudioManager.h"
 #include "progress/DataController.h"
 #include "progress/GlobalData.h"
 #include "progress/GlobalSaveData.h"
@@ -60,7 +62,8 @@ TEST_F(BootSceneLayoutTest, BootSceneFromItsFileHasTheBootObjectsWiredTogether) 
                 ElementsAre("GameControl: Game.DontDestroyThis GameControl MessengerHelper",
                             "DataController: Game.DontDestroyThis DataController", "GlobalData: Game.DontDestroyThis GlobalData GlobalSaveData",
                             "ModController: Game.DontDestroyThis UI.ModController children", "ModMenu: Game.DontDestroyThis UI.ModMenu",
-                            "ModLocalization: Game.DontDestroyThis ModLocalization"));
+                            "ModLocalization: Game.DontDestroyThis ModLocalization",
+                            "AudioManager: Game.DontDestroyThis UI.AudioManager children"));
     const GameControl& boot = *roots[0]->GetComponent<GameControl>();
     EXPECT_EQ(boot.MessengerHelper_.Get(), roots[0]->GetComponent<MessengerHelper>());
     EXPECT_EQ(boot.DataController_.Get(), roots[1]->GetComponent<DataController>());
@@ -77,6 +80,23 @@ TEST_F(BootSceneLayoutTest, BootSceneFromItsFileHasTheBootObjectsWiredTogether) 
                                       {&tables.AchievementConfig, "AchievementConfig"}})
         EXPECT_EQ(*table, engine::res::BuiltinResources::Load<engine::res::TextAsset>("Tables/" + std::string(name)).Shared())
             << name;
+}
+
+TEST_F(BootSceneLayoutTest, BootSceneHasThreeAudioChannelsOnlyMusicLooping) {
+    engine_.LoadSceneNow("Boot");
+    const UI::AudioManager* audio = UI::AudioManager::Ins().Get();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_EQ(&audio->Owner().GetScene(), &SceneManager::KeptScene());
+    EXPECT_THAT(audio->MusicList, ElementsAre("Audio/BGM1", "Audio/BGM2", "Audio/BGM3", "Audio/BGM4"));
+    for (const auto& [player, name, key, loop] :
+         {std::tuple{audio->MusicPlayer, "MusicPlayer", "MusicVol", true}, {audio->SfxPlayer, "SfxPlayer", "SfxVol", false},
+          {audio->VoicePlayer, "VoicePlayer", "VoiceVol", false}}) {
+        ASSERT_TRUE(player) << name;
+        EXPECT_EQ(player->Owner().Name(), name);
+        EXPECT_EQ(player->saveKey, key);
+        EXPECT_EQ(player->Source()->Loop(), loop) << name;
+        EXPECT_FALSE(player->Source()->IsPlaying()) << name;
+    }
 }
 
 TEST_F(BootSceneLayoutTest, LobbyFromItsFileIsThePlaceholderCanvasWithItsTitle) {
