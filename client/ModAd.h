@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 // The client's ad facade. No ad service is wired in yet, so it offers nothing.
 class ModAd {};

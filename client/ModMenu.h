@@ -6,7 +6,7 @@
 #include "data/json/FieldVisitor.h"
 #include "client/UpdateReactions.h"
 #include "engine/core/Settings.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 #include "ui/UIMod.h"
 
 namespace UI {

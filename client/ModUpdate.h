@@ -4,7 +4,7 @@
 
 #include "client/UpdateReactions.h"
 #include "engine/core/Behaviour.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 // A second update module beside UI::ModMenu, listening to the patch update in the same way: it
 // applies the patches a check finds and restarts the game once they have passed a check. It runs a

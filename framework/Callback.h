@@ -6,7 +6,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/core/TypeName.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 // A listener of the message bus: a delegate taking the message's arguments and returning nothing.
 // Callback<> takes none; Callback<T>, Callback<T,U> and Callback<T,U,V> take one to three. Two
@@ -39,7 +39,7 @@ struct engine::TypeNameOf<Callback<A...>> {
             return "Callback";
         } else {
             std::string name = "Callback<";
-            ((name += framework::TypeNames::Of<A>(), name += ','), ...);
+            ((name += engine::TypeNames::Of<A>(), name += ','), ...);
             name.back() = '>';
             return name;
         }

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/core/MulticastDelegate.h"
-#include "framework/CallBack.h"
+#include "framework/EventCenterCallBack.h"
 #include "framework/EventDefine.h"
 
 // A synchronous event bus beside the message bus, keyed by EventDefine. Every listener of one event

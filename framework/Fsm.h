@@ -16,7 +16,7 @@
 #include "framework/FsmBase.h"
 #include "framework/FsmState.h"
 #include "framework/IFsm.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 #include "framework/Utility.h"
 #include "framework/Variable.h"
 
@@ -57,7 +57,7 @@ public:
     bool IsDestroyed() const override { return m_IsDestroyed; }
     FsmState<T>* CurrentState() const override { return m_CurrentState; }
     std::string CurrentStateName() const override {
-        return m_CurrentState ? framework::TypeNames::Of(typeid(*m_CurrentState)) : std::string();
+        return m_CurrentState ? engine::TypeNames::Of(typeid(*m_CurrentState)) : std::string();
     }
     float CurrentStateTime() const override { return m_CurrentStateTime; }
 
@@ -171,7 +171,7 @@ void Fsm<T>::AddStates(States states) {
         if (!state) throw BrakelException("FSM states is invalid.");
         const std::type_info& stateClass = typeid(*state);
         if (FindState(stateClass)) {
-            throw BrakelException("FSM '" + m_FullName + "' state '" + framework::TypeNames::Of(stateClass) +
+            throw BrakelException("FSM '" + m_FullName + "' state '" + engine::TypeNames::Of(stateClass) +
                                   "' is already exist.");
         }
         FsmState<T>* added = state.get();
@@ -215,7 +215,7 @@ void Fsm<T>::StartState(const std::type_info& stateClass) {
     if (IsRunning()) throw BrakelException("FSM is running, can not start again.");
     FsmState<T>* state = FindState(stateClass);
     if (!state) {
-        throw BrakelException("FSM '" + m_FullName + "' can not start state '" + framework::TypeNames::Of(stateClass) +
+        throw BrakelException("FSM '" + m_FullName + "' can not start state '" + engine::TypeNames::Of(stateClass) +
                               "' which is not exist.");
     }
     CallScope scope(*this);
@@ -228,7 +228,7 @@ void Fsm<T>::ChangeTo(const std::type_info& stateClass) {
     FsmState<T>* state = FindState(stateClass);
     if (!state) {
         throw BrakelException("FSM '" + m_FullName + "' can not change state to '" +
-                              framework::TypeNames::Of(stateClass) + "' which is not exist.");
+                              engine::TypeNames::Of(stateClass) + "' which is not exist.");
     }
     CallScope scope(*this);
     m_CurrentState->OnLeave(this, false);

@@ -8,7 +8,7 @@
 #include "framework/BrakelModule.h"
 #include "framework/FsmBase.h"
 #include "framework/IFsmManager.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 namespace Brakel::Fsm {
 

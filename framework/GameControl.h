@@ -4,7 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "framework/IFsmManager.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 class MessengerHelper;
 class DataController;

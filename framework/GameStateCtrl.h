@@ -5,7 +5,7 @@
 #include "framework/BrakelModule.h"
 #include "framework/FsmState.h"
 #include "framework/IFsmManager.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 class GameStateCtrl;
 

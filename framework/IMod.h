@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 namespace UI {
 

@@ -2,7 +2,7 @@
 
 #include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 // The message bus's pump: every frame it delivers the queued messages. Disabling or destroying it
 // cleans the bus up, so the listeners of a scene that goes with it never reach the next one.

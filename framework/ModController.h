@@ -8,7 +8,7 @@
 #include "engine/core/Routine.h"
 #include "framework/IMod.h"
 #include "framework/Singleton.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 namespace UI {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <typeinfo>
 
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 namespace Brakel {
 
@@ -16,7 +16,7 @@ public:
 
     template <class U>
     static Type Of() {
-        return Type(typeid(U), &framework::TypeNames::Of<U>, &ThrowPointer<U>);
+        return Type(typeid(U), &engine::TypeNames::Of<U>, &ThrowPointer<U>);
     }
 
     bool IsNull() const { return info_ == nullptr; }

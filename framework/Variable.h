@@ -9,7 +9,7 @@
 
 #include "engine/core/AnyArg.h"
 #include "framework/Type.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 namespace Brakel {
 
@@ -54,7 +54,7 @@ std::string ValueText(const T& value) {
         return value.has_value() ? ValueText(*value) : "<Null>";
     } else {
         // An object without a text of its own reads as its type's name.
-        return framework::TypeNames::Of(typeid(value));
+        return engine::TypeNames::Of(typeid(value));
     }
 }
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 // The kitchen board shared by restaurants 2, 3 and 4, reached through Ins while one is shown. For
 // now it keeps only the trays of each group that are ready for a cooked food.

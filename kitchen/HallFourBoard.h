@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 #include "kitchen/HallBoardOf.h"
 
 // The kitchen board of restaurant 4.

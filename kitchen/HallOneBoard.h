@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "framework/Singleton.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 // The kitchen board of restaurant 1, reached through Ins while it is shown. For now it keeps only the
 // plates that wait for food.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 #include "ui/UIMod.h"
 
 // The level scene's dialog stack, reached through Ins while the level scene is loaded. It carries no

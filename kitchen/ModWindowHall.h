@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 #include "ui/UIMod.h"
 
 // The level scene's stack of the restaurant board, reached through Ins while the level scene is

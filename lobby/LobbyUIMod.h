@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 #include "ui/UIMod.h"
 
 // The lobby's screen stack, reached through Ins while the lobby is loaded. It carries no screens yet.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/Singleton.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 // The lobby's red dots, reached through Ins while the lobby is loaded. Until the lobby's buttons draw
 // them, the controller keeps the state it was last given.

@@ -9,7 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/res/TextAsset.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 #include "progress/AchievementData.h"
 #include "progress/AchievementType.h"
 #include "progress/ConstantLevel.h"

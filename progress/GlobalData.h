@@ -10,7 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/MulticastDelegate.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 #include "framework/values/ESData.h"
 #include "progress/Dictionary.h"
 #include "ui/UIMod.h"

@@ -5,7 +5,7 @@
 
 #include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 #include "framework/values/ESData.h"
 
 // The player's second group of saved values, on the player-state object: which special tutorial

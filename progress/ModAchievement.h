@@ -9,7 +9,7 @@
 #include "data/json/FieldVisitor.h"
 #include "framework/IMod.h"
 #include "framework/Singleton.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 #include "progress/AchievementInfo.h"
 #include "progress/AchievementType.h"
 

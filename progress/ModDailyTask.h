@@ -10,7 +10,7 @@
 #include "data/json/JObject.h"
 #include "framework/IMod.h"
 #include "framework/Singleton.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 #include "progress/DailyTaskData.h"
 #include "progress/DailyTaskInfo.h"
 #include "progress/DailyTaskType.h"

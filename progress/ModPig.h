@@ -5,7 +5,7 @@
 #include "data/json/FieldVisitor.h"
 #include "framework/IMod.h"
 #include "framework/Singleton.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 // The piggy bank's module: whether it can be emptied, and its daily refresh time ("PigRefreshTime").
 // The bank's diamonds belong to the player state.

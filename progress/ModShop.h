@@ -9,7 +9,7 @@
 #include "engine/res/TextAsset.h"
 #include "framework/IMod.h"
 #include "framework/Singleton.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 #include "progress/ShopPropTheme.h"
 
 // The booster shop: its entries, and buying boosters for diamonds. The counts and diamonds belong

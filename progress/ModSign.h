@@ -6,7 +6,7 @@
 #include "data/json/FieldVisitor.h"
 #include "framework/IMod.h"
 #include "framework/Singleton.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 #include "progress/SignState.h"
 
 // The seven-day sign-in: decides at start-up which slot of the week is offered today and opens the

@@ -9,7 +9,7 @@
 #include "engine/gui/Camera.h"
 #include "engine/gui/Mesh.h"
 #include "engine/gui/Rect.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 namespace Game {
 

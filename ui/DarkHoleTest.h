@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 namespace Game {
 

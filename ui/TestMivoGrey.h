@@ -3,7 +3,7 @@
 #include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
 #include "engine/gui/Rect.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 // A test panel for the grey look: a "Toggle" button near the top-left corner that switches its own
 // graphic between the grey material and the default one.

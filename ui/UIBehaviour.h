@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 #include "ui/IUIPoolBehaviour.h"
 #include "ui/IUIStackBehaviour.h"
 

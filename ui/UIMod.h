@@ -7,7 +7,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/StaticReset.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 #include "ui/UIStack.h"
 
 namespace VUI {

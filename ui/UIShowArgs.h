@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "engine/core/AnyArg.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 #include "ui/IUIStackBehaviour.h"
 #include "ui/UIShowArgsError.h"
 
@@ -27,7 +27,7 @@ public:
     template <class Screen, class... Params>
     static bool Register(void (Screen::*method)(Params...)) {
         Add(typeid(Screen), [method](IUIStackBehaviour& behaviour, const UIArgs& args) {
-            const std::string screen = framework::TypeNames::Of<Screen>();
+            const std::string screen = engine::TypeNames::Of<Screen>();
             if (args.size() != sizeof...(Params))
                 throw UIShowArgsError("OnUIShowArgs of " + screen + " takes " + std::to_string(sizeof...(Params)) +
                                       " arguments, but " + std::to_string(args.size()) + " were passed");

@@ -6,7 +6,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/gui/Canvas.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 #include "ui/UIGroup.h"
 #include "ui/UIPage.h"
 #include "ui/UIPool.h"

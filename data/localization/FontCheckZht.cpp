@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "data/localization/FontRequest.h"
 #include "data/localization/Localization.h"
 #include "engine/render/Fonts.h"
-#include "ui/widgets/TextFontReassign.h"
 
 namespace VUtil {
 
@@ -21,14 +21,14 @@ void FontCheckZht::CheckZhtText(engine::gui::Text& text) {
 }
 
 void FontCheckZht::CheckZht(const std::string& fontName) {
-    using ZOdirid::UI::TextFontReassign;
+    using ZOdirid::Localization::fontRequest;
     if (!IsZht()) {
-        TextFontReassign::onFontReq = nullptr;
+        fontRequest = nullptr;
         return;
     }
-    TextFontReassign::onFontReq = [fontName](std::string_view fontPath) {
+    fontRequest = [fontName](std::string_view fontPath) {
         if (fontPath.find(fontName) != std::string_view::npos) return engine::render::Fonts::Named(kBuiltinFont);
-        return TextFontReassign::LoadFont(fontPath);
+        return ZOdirid::Localization::LoadFont(fontPath);
     };
 }
 

@@ -2,7 +2,7 @@
 
 #include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 // The language component of the boot scene. Before its first frame it chooses the language once: the
 // one stored under the encrypted key "lang" (any letter case) is used as it is; without one, the

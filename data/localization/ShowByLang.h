@@ -7,7 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 // Shows or hides objects by the current language, once, at creation: with show, visible exactly in
 // the listed languages; without, hidden exactly in them. No targets: its own object.

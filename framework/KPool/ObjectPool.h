@@ -7,7 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "framework/KPool/SubPool.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 namespace Game_::KUtil::KPool::Pool {
 

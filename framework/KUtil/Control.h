@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "framework/KUtil/FSMSystem.h"
+#include "framework/KUtil/FSMSystemMachine.h"
 
 namespace KUtil {
 

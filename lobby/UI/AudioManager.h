@@ -7,7 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/layout/ReferenceFields.h"
 #include "framework/Singleton.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 #include "lobby/UI/AudioPlayer.h"
 
 namespace UI {

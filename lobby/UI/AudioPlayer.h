@@ -9,7 +9,7 @@
 #include "engine/core/Handle.h"
 #include "engine/gui/AudioClip.h"
 #include "engine/gui/AudioSource.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 namespace UI {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "framework/Singleton.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 namespace UI {
 

@@ -8,7 +8,7 @@
 #include "framework/DecimalText.h"
 #include "framework/FsmManager.h"
 #include "framework/FsmState.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 using Brakel::BrakelException;
 using Brakel::Type;
@@ -41,7 +41,7 @@ public:
 
 protected:
     void Log(IFsm<ComalStateControl>* fsm, const std::string& what) {
-        fsm->Owner()->log.push_back(framework::TypeNames::Of<Self>() + " " + what);
+        fsm->Owner()->log.push_back(engine::TypeNames::Of<Self>() + " " + what);
     }
     void OnInit(IFsm<ComalStateControl>* fsm) override { Log(fsm, "init"); }
     void OnDestroy(IFsm<ComalStateControl>* fsm) override {
@@ -358,7 +358,7 @@ TEST_F(FsmTest, EveryMisuseTextOfTheFramework) {
         {"starting with a type that is no state", [&] { idle->Start(Type::Of<int>()); }, "State type 'Int32' is invalid."},
         {"starting with another owner's state",
          [&] { idle->Start(Type::Of<OtherState>()); },
-         "State type '" + framework::TypeNames::Of<OtherState>() + "' is invalid."},
+         "State type '" + engine::TypeNames::Of<OtherState>() + "' is invalid."},
         {"starting a state the machine lacks",
          [&] { idle->Start<UnusedState>(); },
          "FSM 'ComalStateControl.idle' can not start state 'ComalStateControl.UnusedState' which is not exist."},

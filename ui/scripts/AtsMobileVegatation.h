@@ -5,7 +5,7 @@
 #include "engine/gui/Color.h"
 #include "engine/gui/VecMath.h"
 #include "engine/layout/ValueFields.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 namespace Game {
 

@@ -2,7 +2,7 @@
 
 #include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 // Flies its object over the ground plane with the movement axes; faster while Left Shift is held.
 class CameraFly : public engine::Behaviour {

@@ -3,7 +3,7 @@
 #include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
 #include "engine/layout/ValueFields.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 // Turns its object with the mouse: yaw from the horizontal motion, pitch (kept within limits) from
 // the vertical motion.

@@ -4,7 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vec.h"
 #include "engine/layout/ValueFields.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 // Moves its object at a constant speed along its own axes, in scaled time.
 class Move : public engine::Behaviour {

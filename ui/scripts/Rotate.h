@@ -4,7 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vec.h"
 #include "engine/layout/ValueFields.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 // Spins its object at a constant rate about its own axes.
 class Rotate : public engine::Behaviour {

@@ -2,7 +2,7 @@
 
 #include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 // A marker that scenes place where an icon belongs; it does nothing.
 class ShowMarkerIcon : public engine::Behaviour {

@@ -4,7 +4,7 @@
 
 #include "data/json/FieldVisitor.h"
 #include "framework/Singleton.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 #include "ui/utility/LayerCullData.h"
 
 namespace OrloUtility {

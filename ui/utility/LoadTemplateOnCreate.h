@@ -6,7 +6,7 @@
 #include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
 #include "engine/layout/ReferenceFields.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 #include "ui/utility/PoolObjList.h"
 
 namespace OrloUtility {

@@ -8,7 +8,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Vec.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 #include "ui/utility/PoolObjList.h"
 
 namespace OrloUtility {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 std::string SMivoTools::FuncName(const std::type_info& type, std::string_view method) {
-    std::string name = framework::TypeNames::Of(type);
+    std::string name = engine::TypeNames::Of(type);
     const std::size_t slash = name.rfind('/');
     if (slash != std::string::npos && slash > 0) name.erase(0, slash + 1);
     if (!method.empty()) name.append("/").append(method);

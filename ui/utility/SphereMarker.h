@@ -2,7 +2,7 @@
 
 #include "data/json/FieldVisitor.h"
 #include "engine/core/Component.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 namespace OrloUtility {
 

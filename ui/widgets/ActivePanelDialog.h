@@ -6,7 +6,7 @@
 
 #include "data/json/FieldVisitor.h"
 #include "engine/core/Handle.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 #include "ui/UIBehaviour.h"
 #include "ui/UIShowArgs.h"
 #include "ui/UIStack.h"

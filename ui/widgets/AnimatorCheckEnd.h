@@ -8,7 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/gui/AnimationClip.h"
 #include "engine/gui/Animator.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 // Reports the end of each cycle of the state an animator plays on layer 0, once per cycle: when the
 // cycle is nine tenths through, or when a frame jumped past a whole cycle.

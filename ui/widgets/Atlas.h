@@ -11,7 +11,7 @@
 #include "engine/gui/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/res/Asset.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 // A named set of sprites, as a data asset: the sprites and, at the same positions, their names
 // ({"Sprites": ["Sprites/Shop/Coin", ...], "SpriteNames": ["Coin", ...]}). The lookup by name is built

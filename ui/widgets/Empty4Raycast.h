@@ -2,7 +2,7 @@
 
 #include "data/json/FieldVisitor.h"
 #include "engine/gui/Graphic.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 // An invisible click blocker: a graphic that draws nothing but takes pointer hits over its rectangle.
 class Empty4Raycast : public engine::gui::Graphic {

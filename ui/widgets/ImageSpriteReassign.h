@@ -6,7 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/gui/Image.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 namespace ZOdirid::UI {
 

@@ -9,7 +9,7 @@
 #include "engine/core/Vec.h"
 #include "engine/gui/Color.h"
 #include "engine/gui/Texture.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 namespace engine::gui {
 class Material;

@@ -3,7 +3,7 @@
 #include "data/json/FieldVisitor.h"
 #include "engine/core/Vec.h"
 #include "engine/gui/RawImage.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 // A raw image that can be put back to a size of its own, whatever its anchors stretched it to.
 class RawImagePot : public engine::gui::RawImage {

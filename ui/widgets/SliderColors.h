@@ -6,7 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/gui/Color.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 namespace engine::gui {
 class Image;

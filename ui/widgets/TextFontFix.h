@@ -3,7 +3,7 @@
 #include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
 #include "engine/gui/Font.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 namespace ZOdirid::UI {
 

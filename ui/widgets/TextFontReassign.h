@@ -1,16 +1,16 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "data/json/FieldVisitor.h"
+#include "data/localization/FontRequest.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/gui/Font.h"
 #include "engine/gui/Text.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 namespace ZOdirid::UI {
 
@@ -20,14 +20,14 @@ namespace ZOdirid::UI {
 // the text without one.
 class TextFontReassign : public engine::Behaviour {
 public:
-    using FontRequest = std::function<std::shared_ptr<engine::gui::Font>(std::string_view fontPath)>;
+    using FontRequest = ZOdirid::Localization::FontRequest;
 
     std::string fontPath;
     // Null: the text on this object.
     engine::Handle<engine::gui::Text> text;
 
     // Empty: fonts load the usual way. Cleared with every engine.
-    static FontRequest onFontReq;
+    static FontRequest& onFontReq;
 
     static void Fields(ZOdirid::Data::Json::FieldVisitor& v);
 
@@ -36,7 +36,9 @@ public:
     void UpdateFont(const engine::gui::Font& font);
 
     // The font resource at the path through the language-aware loader, or null (also for an empty path).
-    static std::shared_ptr<engine::gui::Font> LoadFont(std::string_view fontPath);
+    static std::shared_ptr<engine::gui::Font> LoadFont(std::string_view fontPath) {
+        return ZOdirid::Localization::LoadFont(fontPath);
+    }
 
 protected:
     void OnCreate() override;

@@ -6,7 +6,7 @@
 #include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 namespace engine::gui {
 class Canvas;

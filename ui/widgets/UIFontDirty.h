@@ -7,7 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/gui/Font.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 // A font whose glyph texture was rebuilt, and whether its texts still need the redraw.
 struct FontUpdateNode {

@@ -1,4 +1,4 @@
-#include "framework/GameCtrl.h"
+#include "app/GameCtrl.h"
 
 #include "client/ModUpdate.h"
 #include "data/localization/ModLocalization.h"

@@ -5,9 +5,9 @@
 
 #include "engine/core/TypeName.h"
 
-namespace framework {
+namespace engine {
 
-// The game's spelling of type names in texts (state-machine keys, exception texts): the dotted
+// The dotted spelling of type names in texts (state-machine keys, exception texts): the dotted
 // form of its namespaces and classes ("UI.ModController"). A type that appears in such texts is
 // declared once, right after its class, with FK_TYPE_NAME; the declaration serves both the
 // compile-time lookup (engine::TypeName<T>) and the lookup by the dynamic type of an object.
@@ -18,7 +18,7 @@ public:
     template <class T>
     static std::string Of() {
         if (const std::string* declared = Declared(typeid(T))) return *declared;
-        return Dotted(engine::TypeName<T>());
+        return Dotted(TypeName<T>());
     }
     // The same for the dynamic type of an object: the declared name, else the dotted C++ name.
     static std::string Of(const std::type_info& type);
@@ -30,7 +30,7 @@ private:
     static std::string Dotted(std::string name);
 };
 
-}  // namespace framework
+}  // namespace engine
 
 #define FK_TYPE_NAME_JOIN2(a, b) a##b
 #define FK_TYPE_NAME_JOIN(a, b) FK_TYPE_NAME_JOIN2(a, b)
@@ -45,5 +45,5 @@ private:
     }                                                                                         \
     namespace {                                                                               \
     [[maybe_unused]] const bool FK_TYPE_NAME_JOIN(fkTypeNameDeclared, __COUNTER__) =          \
-        ::framework::TypeNames::Declare(typeid(type), text);                                  \
+        ::engine::TypeNames::Declare(typeid(type), text);                                     \
     }

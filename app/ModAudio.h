@@ -2,8 +2,8 @@
 
 #include "engine/core/Handle.h"
 #include "framework/BrakelModule.h"
-#include "framework/GameCtrl.h"
-#include "framework/TypeNames.h"
+#include "app/GameCtrl.h"
+#include "engine/core/TypeNames.h"
 
 // The alternative boot's audio module: makes the audio manager and its three channels under the
 // alternative boot's object.

@@ -1,4 +1,4 @@
-#include "framework/ModAudio.h"
+#include "app/ModAudio.h"
 
 #include <stdexcept>
 

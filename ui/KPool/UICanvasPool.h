@@ -6,7 +6,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Vec.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 #include "ui/UIPool.h"
 
 namespace Game::Scripts {

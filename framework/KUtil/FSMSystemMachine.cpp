@@ -1,4 +1,4 @@
-#include "framework/KUtil/FSMSystem.h"
+#include "framework/KUtil/FSMSystemMachine.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "framework/KPool/UICanvasPool.h"
+#include "ui/KPool/UICanvasPool.h"
 
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"

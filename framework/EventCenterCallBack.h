@@ -4,7 +4,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/core/TypeName.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 // A listener of the event centre: a delegate taking zero to five arguments and returning nothing.
 template <class... A>
@@ -32,7 +32,7 @@ struct engine::TypeNameOf<CallBack<A...>> {
             return "CallBack";
         } else {
             std::string name = "CallBack<";
-            ((name += framework::TypeNames::Of<A>(), name += ','), ...);
+            ((name += engine::TypeNames::Of<A>(), name += ','), ...);
             name.back() = '>';
             return name;
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 #include "ui/UIPool.h"
 
 // The pool of the kitchen's fly-animation pictures.

@@ -3,7 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 class ModAd;
 class ModLocalization;

@@ -1,9 +1,9 @@
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 #include <typeindex>
 #include <unordered_map>
 
-namespace framework {
+namespace engine {
 namespace {
 
 std::unordered_map<std::type_index, std::string>& Names() {
@@ -15,7 +15,7 @@ std::unordered_map<std::type_index, std::string>& Names() {
 
 std::string TypeNames::Of(const std::type_info& type) {
     if (const std::string* declared = Declared(type)) return *declared;
-    return Dotted(engine::DemangledName(type));
+    return Dotted(DemangledName(type));
 }
 
 bool TypeNames::Declare(const std::type_info& type, const char* name) {
@@ -43,4 +43,4 @@ std::string TypeNames::Dotted(std::string name) {
     return dotted;
 }
 
-}  // namespace framework
+}  // namespace engine

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "FrameworkTest.h"
+#include "framework/FrameworkTest.h"
 #include "engine/core/SceneObject.h"
 #include "engine/res/BuiltinResources.h"
-#include "framework/KPool/UICanvasPool.h"
+#include "ui/KPool/UICanvasPool.h"
 
 using engine::SceneObject;
 using engine::Vec3;
