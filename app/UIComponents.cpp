@@ -4,6 +4,7 @@
 #include "ui/DontDestroyThis.h"
 #include "ui/ModTip.h"
 #include "ui/TestMivoGrey.h"
+#include "ui/mask/DebugRectClipMask.h"
 #include "ui/scripts/AtsMobileVegatation.h"
 #include "ui/scripts/CameraFly.h"
 #include "ui/scripts/MouseLook.h"
@@ -61,6 +62,7 @@ void RegisterUIComponents() {
     ComponentTypes::Register<OrloUtility::SphereMarker>();
     ComponentTypes::Register<OrloUtility::CubeMarker>();
     ComponentTypes::Register<TestMivoGrey>();
+    ComponentTypes::Register<DebugRectClipMask>();
     ComponentTypes::Register<MouseLook>();
     ComponentTypes::Register<Move>();
     ComponentTypes::Register<Rotate>();

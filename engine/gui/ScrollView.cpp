@@ -8,6 +8,7 @@
 #include "engine/gui/Camera.h"
 #include "engine/gui/LayoutRect.h"
 #include "engine/gui/PointerEventData.h"
+#include "engine/gui/RectClipMask.h"
 #include "engine/gui/VecMath.h"
 #include "engine/layout/ReferenceFields.h"
 
@@ -55,7 +56,28 @@ LayoutRect* ScrollView::Viewport() const {
     return GetComponent<LayoutRect>();
 }
 
-void ScrollView::SetViewport(LayoutRect* viewport) { viewport_ = viewport; }
+void ScrollView::SetViewport(LayoutRect* viewport) {
+    viewport_ = viewport;
+    if (IsActiveAndEnabled()) ApplyClip();
+}
+
+void ScrollView::SetClipsContent(bool clips) {
+    clipsContent_ = clips;
+    ApplyClip();
+}
+
+void ScrollView::ApplyClip() {
+    LayoutRect* viewport = Viewport();
+    if (!viewport) return;
+    auto* mask = viewport->GetComponent<RectClipMask>();
+    if (!mask) {
+        if (!clipsContent_) return;
+        mask = viewport->Owner().AddComponent<RectClipMask>();
+    }
+    mask->SetEnabled(clipsContent_);
+}
+
+void ScrollView::OnEnabled() { ApplyClip(); }
 
 Vec2 ScrollView::EnabledOnly(Vec2 v) const { return {horizontal_ ? v.x : 0, vertical_ ? v.y : 0}; }
 

@@ -44,9 +44,10 @@ public:
     // The part of the velocity kept after one second.
     float DecelerationRate() const { return decelerationRate_; }
     void SetDecelerationRate(float rate) { decelerationRate_ = rate; }
-    // Whether the viewport hides the content outside it.
+    // Whether the viewport hides the content outside it: through a clip mask on the viewport, added
+    // when it has none.
     bool ClipsContent() const { return clipsContent_; }
-    void SetClipsContent(bool clips) { clipsContent_ = clips; }
+    void SetClipsContent(bool clips);
 
     // View units per second.
     Vec2 Velocity() const { return velocity_; }
@@ -71,6 +72,7 @@ public:
     void OnEndDrag(PointerEventData& pointer) override;
 
 protected:
+    void OnEnabled() override;
     void OnAfterUpdate() override;
     void OnDisabled() override;
 
@@ -84,6 +86,7 @@ private:
     // Moves the content by a vector of the viewport's space, along the enabled directions.
     void MoveContent(Vec2 viewDelta);
     Vec2 EnabledOnly(Vec2 v) const;
+    void ApplyClip();
 
     Handle<LayoutRect> content_;
     Handle<LayoutRect> viewport_;

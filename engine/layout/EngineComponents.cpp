@@ -20,6 +20,7 @@
 #include "engine/gui/PhysicsBody.h"
 #include "engine/gui/PointerHitTarget.h"
 #include "engine/gui/RawImage.h"
+#include "engine/gui/RectClipMask.h"
 #include "engine/gui/ScrollView.h"
 #include "engine/gui/Slider.h"
 #include "engine/gui/SpriteRenderer.h"
@@ -46,6 +47,7 @@ std::vector<ComponentType> EngineComponentTypes() {
         ComponentType::Of<Slider>("Slider"),
         ComponentType::Of<TextInput>("TextInput"),
         ComponentType::Of<ScrollView>("ScrollView"),
+        ComponentType::Of<RectClipMask>("RectClipMask"),
         ComponentType::Of<LayoutElement>("LayoutElement"),
         ComponentType::Of<Animator>("Animator"),
         ComponentType::Of<ClipAnimation>("ClipAnimation"),

@@ -13,7 +13,7 @@
 #include "engine/gui/Graphic.h"
 #include "engine/gui/LayoutRect.h"
 #include "engine/gui/Renderer.h"
-#include "engine/gui/ScrollView.h"
+#include "engine/gui/RectClipMask.h"
 #include "engine/gui/SortingLayers.h"
 #include "engine/render/FrameMapping.h"
 
@@ -97,19 +97,15 @@ public:
             if (!group->IsEnabledSelf()) continue;
             context.alpha = group->IgnoreParentGroups() ? group->Alpha() : context.alpha * group->Alpha();
         }
-        std::size_t viewports = viewports_.size();
-        for (gui::ScrollView* scroll : object.GetComponents<gui::ScrollView>()) {
-            if (!scroll->IsEnabledSelf() || !scroll->ClipsContent() || !scroll->Viewport()) continue;
-            viewports_.push_back(&scroll->Viewport()->Owner());
-        }
-        if (std::find(viewports_.begin(), viewports_.end(), &object) != viewports_.end()) {
+        for (gui::RectClipMask* mask : object.GetComponents<gui::RectClipMask>()) {
+            if (!mask->IsEnabledSelf()) continue;
             if (const gui::LayoutRect* rect = gui::LayoutRect::Of(object))
                 context.clip = context.clip.Intersect(ClipOf(*rect, context.camera, height_));
+            break;
         }
         for (gui::Graphic* graphic : object.GetComponents<gui::Graphic>())
             if (graphic->IsEnabledSelf()) batches_[context.batch].items.push_back({graphic, context.alpha, context.clip});
         for (SceneObject* child : object.Children()) Walk(*child, context);
-        viewports_.resize(viewports);
     }
 
     std::vector<DrawBatch> Sorted() {
@@ -144,8 +140,6 @@ private:
     std::vector<DrawBatch> batches_;
     std::vector<const gui::Camera*> cameras_;
     std::vector<gui::Renderer*> renderers_;
-    // The viewports of the clipping scroll views above the object being walked.
-    std::vector<const SceneObject*> viewports_;
 };
 
 }  // namespace

@@ -16,8 +16,8 @@ class Renderer;
 
 namespace engine::render {
 
-// One graphic to draw: the alpha of the canvas groups above it and the part of the frame its
-// clipping scroll views leave it.
+// One graphic to draw: the alpha of the canvas groups above it and the part of the frame the clip
+// masks on its object and above it leave it.
 struct DrawItem {
     gui::Graphic* graphic;
     float alpha;
