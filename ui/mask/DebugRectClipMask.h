@@ -4,7 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/gui/Rect.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 namespace engine::gui {
 class RectClipMask;
