@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Generates the game's placeholder sprites under assets/Sprites/.
+"""Generates the game's placeholder sprites under assets/Sprites/ and the item atlas assets/HallOneShop.json.
 
 Every picture is drawn here from simple shapes, colours and labels; nothing is copied from anywhere.
 The output is deterministic: running the script again rewrites the same bytes. Run it after adding
@@ -245,6 +245,69 @@ def smile(size):
     return p
 
 
+def ring(size, color, width):
+    """A ring for a radial timer fill."""
+    p = Picture(size, size)
+    c = size / 2
+    inner, outer = (c - 1 - width) ** 2, (c - 1) ** 2
+    p.fill_shape(lambda px, py: inner <= (px - c) ** 2 + (py - c) ** 2 <= outer, color)
+    return p
+
+
+def disc(size, color):
+    p = Picture(size, size)
+    c = size / 2
+    p.circle(c, c, c - 1, shade(color, 0.6))
+    p.circle(c, c, c - 4, color)
+    return p
+
+
+def griddle(size):
+    p = Picture(size, size)
+    c = size / 2
+    p.circle(c, c, c - 1, (40, 40, 46, 255))
+    p.circle(c, c, c - 6, (84, 84, 94, 255))
+    p.circle(c - c * 0.3, c - c * 0.3, c * 0.2, (120, 120, 132, 255))
+    return p
+
+
+def food(size, color):
+    """A round helping on the griddle: raw-and-cooking, cooked or burnt by its colour."""
+    p = Picture(size, size)
+    c = size / 2
+    p.circle(c, c, c - 2, shade(color, 0.7))
+    p.circle(c, c - 1, c - 5, color)
+    p.circle(c - c * 0.25, c - c * 0.3, c * 0.18, shade(color, 1.3))
+    return p
+
+
+def shop_item(name, size):
+    """An item picture of the upgrade shop: the restaurant's colour, the item's code and one pip per
+    level ("Hall2_Item07_3" is item 07 of restaurant 2 at level 3)."""
+    hall, item, level = name.split("_")
+    colors = {"Hall1": (230, 150, 60, 255), "Hall2": (90, 170, 90, 255), "Hall3": (70, 140, 210, 255),
+              "Hall4": (190, 90, 170, 255)}
+    p = Picture(size, size)
+    p.rounded_rect(0, 0, size, size, 8, shade(colors[hall], 0.6))
+    p.rounded_rect(2, 2, size - 2, size - 2, 6, colors[hall])
+    code = item[4:] if item.startswith("Item") else item[:2]
+    p.label(code, size / 2, size * 0.4, 2, (255, 255, 255, 255))
+    pips = int(level)
+    for k in range(pips):
+        p.circle(size / 2 + (k - (pips - 1) / 2) * 10, size * 0.78, 3, (255, 240, 160, 255))
+    return p
+
+
+def shop_item_names():
+    """Every picture name of the item tables, restaurant by restaurant and level by level."""
+    tables = json.loads((ASSETS_DIR / "Tables" / "ItemLvPriceValueImgConfig.json").read_text(encoding="utf-8"))
+    names = []
+    for hall in range(1, 5):
+        for row in tables[f"PictureShow_{hall}"]["Values"]:
+            names += [name for name in row[1:] if name not in names]
+    return names
+
+
 def dish_paths():
     """The dish pictures' resource paths: the template paths of the UIAssetLoad asset under Food/."""
     paths = []
@@ -270,6 +333,19 @@ SPRITES = {
     "UI/Reward/GoodImg": (lambda: smile(64), None),
 }
 SPRITES.update({path: (lambda name=path.rsplit("/", 1)[1]: dish(name, 64), None) for path in dish_paths()})
+# The griddle's rings, at the paths the "Asset/AssetManager" asset names, their backgrounds and looks.
+SPRITES.update({
+    "CookingTimer": (lambda: ring(64, (80, 200, 80, 255), 9), None),
+    "CookFinishTimer": (lambda: ring(64, (250, 210, 40, 255), 9), None),
+    "Kitchen/TimerBgGreen": (lambda: ring(64, (30, 90, 40, 255), 9), None),
+    "Kitchen/TimerBgRed": (lambda: ring(64, (150, 30, 30, 255), 9), None),
+    "Kitchen/Griddle": (lambda: griddle(120), None),
+    "Kitchen/FoodCooking": (lambda: food(80, (236, 214, 160, 255)), None),
+    "Kitchen/FoodFinished": (lambda: food(80, (196, 130, 50, 255)), None),
+    "Kitchen/FoodBlack": (lambda: food(80, (40, 32, 28, 255)), None),
+})
+SHOP_ITEMS = shop_item_names()
+SPRITES.update({"HallOneShop/" + name: (lambda name=name: shop_item(name, 48), None) for name in SHOP_ITEMS})
 
 # Atlases: resource path under Sprites/ -> (cell size, [(sprite name, drawing)]). Cells are laid out
 # in one row, left to right.
@@ -311,7 +387,15 @@ def pictures():
             rects += [k * cell, 0, cell, cell]
         chunk = json.dumps({"names": names, "rects": rects}, separators=(",", ":"))
         files[OUT_DIR / (path + ".png")] = png_bytes(sheet, {"atlas": chunk})
+    files[ASSETS_DIR / "HallOneShop.json"] = shop_atlas()
     return files
+
+
+def shop_atlas():
+    """The atlas "HallOneShop": every item picture under its table name."""
+    sprites = ",\n".join(f'    "Sprites/HallOneShop/{name}"' for name in SHOP_ITEMS)
+    names = ",\n".join(f'    "{name}"' for name in SHOP_ITEMS)
+    return f'{{\n  "Sprites": [\n{sprites}\n  ],\n  "SpriteNames": [\n{names}\n  ]\n}}\n'.encode("utf-8")
 
 
 def main(argv):

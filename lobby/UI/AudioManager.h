@@ -8,6 +8,7 @@
 #include "engine/layout/ReferenceFields.h"
 #include "framework/Singleton.h"
 #include "engine/core/TypeNames.h"
+#include "kitchen/MultipleAudio.h"
 #include "lobby/UI/AudioPlayer.h"
 
 namespace UI {
@@ -18,6 +19,8 @@ public:
     engine::Handle<AudioPlayer> MusicPlayer;
     engine::Handle<AudioPlayer> SfxPlayer;
     engine::Handle<AudioPlayer> VoicePlayer;
+    // The griddles' sizzles.
+    engine::Handle<::MultipleAudio> MultipleAudio;
     std::vector<std::string> MusicList;  // music clip paths
     bool musicIsOn = false;
 
@@ -25,6 +28,7 @@ public:
         v.Field("MusicPlayer", &AudioManager::MusicPlayer);
         v.Field("SfxPlayer", &AudioManager::SfxPlayer);
         v.Field("VoicePlayer", &AudioManager::VoicePlayer);
+        v.Field("MultipleAudio", &AudioManager::MultipleAudio);
         v.Field("MusicList", &AudioManager::MusicList);
         v.Field("musicIsOn", &AudioManager::musicIsOn);
     }
