@@ -3,6 +3,15 @@
 #include "lobby/LobbyUIMod.h"
 #include "lobby/UI/AudioManager.h"
 #include "lobby/UI/AudioPlayer.h"
+#include "lobby/UI/AutoAudioBtn.h"
+#include "lobby/UI/Black.h"
+#include "lobby/UI/CommonDialog.h"
+#include "lobby/UI/CommonTip.h"
+#include "lobby/UI/DialogTween.h"
+#include "lobby/UI/PlaySfxOnEnable.h"
+#include "lobby/UI/TweenOnUIShow.h"
+#include "lobby/UI/UIFadeIn.h"
+#include "lobby/UI/WaitTip.h"
 
 namespace fourkitchens {
 
@@ -11,6 +20,15 @@ void RegisterLobbyComponents() {
     ComponentTypes::Register<LobbyUIMod>();
     ComponentTypes::Register<UI::AudioManager>();
     ComponentTypes::Register<UI::AudioPlayer>();
+    ComponentTypes::Register<UI::AutoAudioBtn>();
+    ComponentTypes::Register<UI::Black>();
+    ComponentTypes::Register<UI::CommonDialog>();
+    ComponentTypes::Register<UI::CommonTip>();
+    ComponentTypes::Register<UI::DialogTween>();
+    ComponentTypes::Register<UI::PlaySfxOnEnable>();
+    ComponentTypes::Register<UI::TweenOnUIShow>();
+    ComponentTypes::Register<UI::UIFadeIn>();
+    ComponentTypes::Register<UI::WaitTip>();
 }
 
 }  // namespace fourkitchens

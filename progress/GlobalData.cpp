@@ -214,7 +214,7 @@ void GlobalData::DiamondNumChange(int oldV, int endV) {
     else StatEvent::钻石收入.Trigger(StatEvent::Params{{"收入数量", Difference(endV, oldV)}});
 }
 
-engine::Handle<VUI::UIMod<>> GlobalData::GetCutUiMod() const {
+engine::Handle<VUI::UIMod<>> GlobalData::GetCutUiMod() {
     if (engine::SceneManager::ActiveScene().Name() == "Restaurant") return ModWindowDialog::Ins();
     return LobbyUIMod::Ins();
 }

@@ -121,7 +121,7 @@ public:
 
     // The screen stack for dialogs that open both in the lobby and in a level: the level's dialog
     // stack in the level scene "Restaurant", else the lobby's; null when the scene has none.
-    engine::Handle<VUI::UIMod<>> GetCutUiMod() const;
+    static engine::Handle<VUI::UIMod<>> GetCutUiMod();
     // A testing aid the game never runs: opens every level and fills the purse.
     void UnlockSpecificLevel();
 

@@ -4,6 +4,11 @@
 
 namespace UI {
 
+void AudioManager::PlaySfx(std::string_view clipPath) {
+    AudioManager* audio = Ins().Get();
+    if (AudioPlayer* sfx = audio ? audio->SfxPlayer.Get() : nullptr) sfx->Play(clipPath);
+}
+
 void AudioManager::PlayRandomMusic() {
     AudioPlayer* music = MusicPlayer.Get();
     if (!music || MusicList.empty()) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/json/FieldVisitor.h"
@@ -32,6 +33,9 @@ public:
         v.Field("MusicList", &AudioManager::MusicList);
         v.Field("musicIsOn", &AudioManager::musicIsOn);
     }
+
+    // Plays the clip on the effect channel; nothing while there are no channels (sound is decoration).
+    static void PlaySfx(std::string_view clipPath);
 
     // One entry of MusicList, drawn uniformly, on the music channel.
     void PlayRandomMusic();

@@ -57,17 +57,10 @@ void Jump(engine::SceneObject& icon, const JumpSpread& spread, const std::shared
     engine::Tweens::Jump(icon, to, kJumpPower, 1, kJumpSeconds).OnComplete([landed] { *landed = true; });
 }
 
-void PlayArrivalSound() {
-    // Sound is decoration: a scene without the audio channels still gets its diamonds home.
-    AudioManager* audio = AudioManager::Ins().Get();
-    if (!audio) return;
-    if (AudioPlayer* sfx = audio->SfxPlayer.Get()) sfx->Play("Audio/get_diamond");
-}
-
 void FlyHome(engine::SceneObject& icon, engine::Handle<VUI::DiamondPool> pool, engine::Vec3 endPos, bool sound) {
     engine::Tweens::Move(icon, endPos, kFlySeconds).OnComplete([pool, icon = engine::Handle<engine::SceneObject>(&icon), sound] {
         if (VUI::DiamondPool* home = pool.Get()) home->Despawn(icon.Get(), false);
-        if (sound) PlayArrivalSound();
+        if (sound) AudioManager::PlaySfx("Audio/get_diamond");
     });
 }
 

@@ -32,12 +32,16 @@ using engine::SceneManager;
 using engine::SceneObject;
 using testing::ElementsAre;
 
-// "Name: Type, Type" per root, with the type names layout files use.
+// "Name: Type, Type" per root, with the type names layout files use; what the engine adds on its own
+// (a canvas's hit target) has none and is left out.
 std::vector<std::string> Contents(const std::vector<SceneObject*>& roots) {
     std::vector<std::string> contents;
     for (const SceneObject* root : roots) {
         std::string text = root->Name() + ":";
-        for (const engine::Component* c : root->Components()) text += " " + engine::layout::ComponentTypes::Of(*c)->Name();
+        for (const engine::Component* c : root->Components()) {
+            const engine::layout::ComponentType* type = engine::layout::ComponentTypes::Of(*c);
+            if (type) text += " " + type->Name();
+        }
         contents.push_back(text + (root->ChildCount() ? " children" : ""));
     }
     return contents;
@@ -63,6 +67,7 @@ TEST_F(BootSceneLayoutTest, BootSceneFromItsFileHasTheBootObjectsWiredTogether) 
                             "DataController: Game.DontDestroyThis DataController", "GlobalData: Game.DontDestroyThis GlobalData GlobalSaveData",
                             "ModController: Game.DontDestroyThis UI.ModController children", "ModMenu: Game.DontDestroyThis UI.ModMenu",
                             "ModLocalization: Game.DontDestroyThis ModLocalization",
+                            "ModTip: Game.DontDestroyThis Canvas UI.ModTip", "Overlays: Game.DontDestroyThis Canvas children",
                             "AudioManager: Game.DontDestroyThis UI.AudioManager children"));
     const GameControl& boot = *roots[0]->GetComponent<GameControl>();
     EXPECT_EQ(boot.MessengerHelper_.Get(), roots[0]->GetComponent<MessengerHelper>());

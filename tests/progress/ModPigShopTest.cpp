@@ -44,7 +44,7 @@ TEST_F(ModPigShopTest, BuyingWithExactlyThePriceLeavesNoDiamonds) {
     shop.GetPropById(4, 2, 120);
     EXPECT_EQ(player_->DiamondNum(), 0);
     EXPECT_EQ(player_->MagicCandyNum(), candies + 2);
-    EXPECT_EQ(UI::CommonTip::Shown(), std::vector<std::string>{LocalizedUtil::T("Successful_purchase_of_props")});
+    EXPECT_EQ(testing_support::ShownToast(), LocalizedUtil::T("Successful_purchase_of_props"));
 }
 
 TEST_F(ModPigShopTest, BuyingWithTooFewDiamondsOnlyShowsTheTip) {
@@ -54,7 +54,7 @@ TEST_F(ModPigShopTest, BuyingWithTooFewDiamondsOnlyShowsTheTip) {
     shop.GetPropById(4, 1, 120);
     EXPECT_EQ(player_->DiamondNum(), 119);
     EXPECT_EQ(player_->MagicCandyNum(), candies);
-    EXPECT_EQ(UI::CommonTip::Shown(), std::vector<std::string>{LocalizedUtil::T("No_enough_diamond")});
+    EXPECT_EQ(testing_support::ShownToast(), LocalizedUtil::T("No_enough_diamond"));
 }
 
 TEST_F(ModPigShopTest, EachBoosterIdRaisesItsOwnCount) {

@@ -3,10 +3,10 @@
 #include "engine/core/SceneObject.h"
 #include "lobby/RedPointController.h"
 #include "lobby/UI/AchievementDialog.h"
-#include "lobby/UI/CommonTip.h"
 #include "lobby/UI/DailyBonusDialog.h"
 #include "progress/PlayerFixture.h"
 #include "progress/UI/TimeUtil.h"
+#include "support/Toasts.h"
 
 namespace progress_test {
 
@@ -17,7 +17,7 @@ constexpr std::int64_t kDay = 86400;
 class ModulesFixture : public PlayerFixture {
 protected:
     ModulesFixture() {
-        UI::CommonTip::ClearShown();
+        testing_support::MakeTipStack();
         UI::AchievementDialog::ClearOpened();
         UI::DailyBonusDialog::ClearOpened();
     }

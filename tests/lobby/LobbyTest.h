@@ -1,0 +1,33 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "app/GameComponents.h"
+#include "data/localization/ModLocalization.h"
+#include "engine/core/Engine.h"
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/SceneObject.h"
+#include "lobby/LobbyUIMod.h"
+#include "support/FakeClockOptions.h"
+#include "support/Toasts.h"
+
+namespace lobby_test {
+
+// A fresh engine with a fake clock stepped a tenth of a second per frame, the game's component
+// types, the texts (loaded in the first frame), the tip stack and a lobby screen stack.
+class LobbyTest : public testing::Test {
+protected:
+    LobbyTest() {
+        fourkitchens::RegisterGameComponents();
+        testing_support::MakeTipStack();
+        engine::SceneObject::Create("ModLocalization")->AddComponent<ModLocalization>();
+        lobby_ = engine::SceneObject::Create("LobbyUIMod")->AddComponent<LobbyUIMod>();
+        runner_.Frames(1);
+    }
+
+    engine::Engine engine_{testing_support::FakeClockOptions()};
+    engine::HeadlessRunner runner_{engine_, 0.1f};
+    LobbyUIMod* lobby_ = nullptr;
+};
+
+}  // namespace lobby_test
