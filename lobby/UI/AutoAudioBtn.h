@@ -5,7 +5,7 @@
 #include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
 #include "engine/gui/EventHandlers.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 namespace UI {
 

@@ -9,7 +9,7 @@
 #include "engine/gui/Button.h"
 #include "engine/gui/Text.h"
 #include "engine/layout/ReferenceFields.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 #include "ui/UIBehaviour.h"
 #include "ui/UIShowArgs.h"
 

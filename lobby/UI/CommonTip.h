@@ -9,7 +9,7 @@
 #include "engine/layout/ReferenceFields.h"
 #include "engine/tween/Sequence.h"
 #include "framework/Singleton.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 namespace UI {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/json/FieldVisitor.h"
-#include "framework/TypeNames.h"
+#include "engine/core/TypeNames.h"
 #include "ui/UIBehaviour.h"
 
 namespace UI {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FrameworkTest.h"
+#include "app/GameComponents.h"
 #include "engine/core/SceneObject.h"
 #include "engine/res/AssetRef.h"
 #include "engine/res/BuiltinResources.h"
@@ -16,8 +17,11 @@ using Game_::KUtil::KPool::Pool::SubPool;
 
 namespace {
 
+// The shipped templates name the game's component types.
 class ObjectPoolTest : public FrameworkTest {
 protected:
+    ObjectPoolTest() { fourkitchens::RegisterGameComponents(); }
+
     static std::shared_ptr<const engine::layout::Template> Load(const char* path) {
         return engine::res::BuiltinResources::Load<engine::layout::Template>(path).Shared();
     }

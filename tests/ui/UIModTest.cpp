@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTest.h"
+#include "app/GameComponents.h"
 #include "client/ModMenu.h"
 #include "kitchen/ModWindowDialog.h"
 #include "lobby/LobbyUIMod.h"
@@ -24,6 +25,7 @@ TEST_F(UIModTest, InsIsClearedByTheDestructionOfAnyStackOfItsClass) {
 }
 
 TEST_F(UIModTest, PushesTheShippedBackgroundsByPath) {
+    fourkitchens::RegisterGameComponents();
     auto* menu = engine::SceneObject::Create("ModMenu")->AddComponent<UI::ModMenu>();
     ASSERT_EQ(UI::ModMenu::Ins().Get(), menu);
     auto group = menu->Overlay(std::vector<std::string>{"UI/AlphaBG", "UI/AlphaBGBlock", "UI/CommonTip"}, {});
