@@ -24,3 +24,16 @@ function(fk_library name)
   add_library(${name} STATIC ${files})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
 endfunction()
+
+# fk_include_root(target dir...): the target, and whoever links it, sees only these folders of the
+# source tree (each through a link under the build tree), so its files cannot include the folders
+# above it.
+function(fk_include_root target)
+  set(root ${CMAKE_BINARY_DIR}/include-roots/${target})
+  foreach(dir ${ARGN})
+    get_filename_component(parent ${root}/${dir} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${dir} ${root}/${dir} SYMBOLIC)
+  endforeach()
+  set_target_properties(${target} PROPERTIES INCLUDE_DIRECTORIES ${root} INTERFACE_INCLUDE_DIRECTORIES ${root})
+endfunction()
