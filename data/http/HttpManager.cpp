@@ -20,13 +20,12 @@ void HttpManager::OnDestroyed() {
 }
 
 void HttpManager::Get(std::string url, OnHttpResponse onResponse, OnProgress onProgress, float timeOut) {
-    Ins().Enqueue(engine::io::WebRequest::Get(std::move(url)), std::move(onResponse), std::move(onProgress), timeOut);
+    Queue(engine::io::WebRequest::Get(std::move(url)), std::move(onResponse), std::move(onProgress), timeOut);
 }
 
 void HttpManager::Post(std::string url, const engine::io::WebForm& form, OnHttpResponse onResponse, OnProgress onProgress,
                        float timeOut) {
-    Ins().Enqueue(engine::io::WebRequest::Post(std::move(url), form), std::move(onResponse), std::move(onProgress),
-                  timeOut);
+    Queue(engine::io::WebRequest::Post(std::move(url), form), std::move(onResponse), std::move(onProgress), timeOut);
 }
 
 void HttpManager::SimpleGet(std::string url, OnHttpResponse onResponse, OnProgress onProgress) {
@@ -39,7 +38,11 @@ void HttpManager::SimplePost(std::string url, const engine::io::WebForm& form, O
 }
 
 void HttpManager::Send(engine::io::WebRequestOptions options, OnHttpResponse onResponse, OnProgress onProgress, float timeOut) {
-    Ins().Enqueue(engine::io::WebRequest::Send(std::move(options)), std::move(onResponse), std::move(onProgress), timeOut);
+    Queue(engine::io::WebRequest::Send(std::move(options)), std::move(onResponse), std::move(onProgress), timeOut);
+}
+
+void HttpManager::Queue(RequestPtr www, OnHttpResponse onResponse, OnProgress onProgress, float timeOut) {
+    Ins().Enqueue(std::move(www), std::move(onResponse), std::move(onProgress), timeOut);
 }
 
 void HttpManager::Enqueue(RequestPtr www, OnHttpResponse onResponse, OnProgress onProgress, float timeOut) {

@@ -33,6 +33,9 @@ public:
                            OnProgress onProgress = {});
     // Queues any request the engine's client can make (limits, file downloads, secure-only).
     static void Send(engine::io::WebRequestOptions options, OnHttpResponse onResponse, OnProgress onProgress, float timeOut);
+    // Queues a request made elsewhere, such as one that failed before it could start: its callbacks
+    // run at an update like every other's.
+    static void Queue(RequestPtr www, OnHttpResponse onResponse, OnProgress onProgress, float timeOut);
 
     std::size_t PendingCount() const { return reqests_.size(); }
 
