@@ -14,7 +14,6 @@
 #include "data/json/JObject.h"
 #include "engine/core/Component.h"
 #include "engine/core/MulticastDelegate.h"
-#include "framework/TypeNames.h"
 
 namespace ZOdirid::VantorCenter {
 
@@ -89,5 +88,3 @@ private:
 };
 
 }  // namespace ZOdirid::VantorCenter
-
-FK_TYPE_NAME(ZOdirid::VantorCenter::VantorCenter, "ZOdirid.VantorCenter.VantorCenter")

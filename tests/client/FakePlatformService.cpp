@@ -107,9 +107,7 @@ private:
         received.body = body.value_or("");
         const FakePlatformService::Reply reply = state_.Record(std::move(received));
         if (reply.drop) {
-            beast::error_code ignored;
-            socket_.shutdown(tcp::socket::shutdown_both, ignored);
-            socket_.close(ignored);
+            Cut();
             return;
         }
         response_ = http::response<http::string_body>{static_cast<http::status>(reply.status), 11};
@@ -120,6 +118,17 @@ private:
         timer_.expires_after(reply.delay);
         timer_.async_wait([self = shared_from_this()](beast::error_code error) {
             if (!error) self->Write();
+        });
+    }
+
+    // The start of an answer, then the end of the connection: a clean close alone would have the
+    // client send the request again by itself on a new connection.
+    void Cut() {
+        static constexpr std::string_view kPartial = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n{";
+        asio::async_write(socket_, asio::buffer(kPartial), [self = shared_from_this()](beast::error_code, std::size_t) {
+            beast::error_code ignored;
+            self->socket_.shutdown(tcp::socket::shutdown_both, ignored);
+            self->socket_.close(ignored);
         });
     }
 

@@ -25,7 +25,7 @@ public:
         std::string body = "{}";
         int status = 200;
         std::chrono::milliseconds delay{0};
-        bool drop = false;            // close the connection after recording, without an answer
+        bool drop = false;            // cut the connection after recording, within the answer
     };
     using Script = std::function<Reply(const Received&)>;
 

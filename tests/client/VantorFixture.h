@@ -84,7 +84,7 @@ protected:
         while (!condition()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             runner_->Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
         }
         return true;
     }
