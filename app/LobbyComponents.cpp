@@ -1,5 +1,6 @@
 #include "app/GameComponents.h"
 #include "engine/layout/ComponentTypes.h"
+#include "lobby/CloseBtn.h"
 #include "lobby/LobbyUIMod.h"
 #include "lobby/UI/AudioManager.h"
 #include "lobby/UI/AudioPlayer.h"
@@ -8,7 +9,11 @@
 #include "lobby/UI/CommonDialog.h"
 #include "lobby/UI/CommonTip.h"
 #include "lobby/UI/DialogTween.h"
+#include "lobby/UI/LocalizationBoard.h"
+#include "lobby/UI/MenuBackBtn.h"
 #include "lobby/UI/PlaySfxOnEnable.h"
+#include "lobby/UI/ShowByFunc.h"
+#include "lobby/UI/TabBtn.h"
 #include "lobby/UI/TweenOnUIShow.h"
 #include "lobby/UI/UIFadeIn.h"
 #include "lobby/UI/WaitTip.h"
@@ -20,6 +25,11 @@ void RegisterLobbyComponents() {
     ComponentTypes::Register<LobbyUIMod>();
     ComponentTypes::Register<UI::AudioManager>();
     ComponentTypes::Register<UI::AudioPlayer>();
+    ComponentTypes::Register<UI::LocalizationBoard>();
+    ComponentTypes::Register<UI::MenuBackBtn>();
+    ComponentTypes::Register<UI::ShowByFunc>();
+    ComponentTypes::Register<UI::TabBtn>();
+    ComponentTypes::Register<CloseBtn>();
     ComponentTypes::Register<UI::AutoAudioBtn>();
     ComponentTypes::Register<UI::Black>();
     ComponentTypes::Register<UI::CommonDialog>();

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "framework/Messenger.h"
+#include "lobby/UI/CommonTip.h"
 
 namespace KUtil {
 
@@ -44,6 +45,7 @@ void FsmSystem::PlayState::Act() {
     } else {
         FireBulletForEvenNum(bulletWave);
     }
+    if (engine::Input::KeyPressed(engine::KeyCode::W)) UI::CommonTip::Show("test Text....");
 }
 
 void FsmSystem::PlayState::FireBulletForOdd(float wave) { FireRow(wave, offsetCountForOdd); }

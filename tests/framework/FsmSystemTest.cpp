@@ -18,6 +18,7 @@
 #include "framework/KUtil/MenuState.h"
 #include "framework/KUtil/PauseState.h"
 #include "framework/KUtil/PlayState.h"
+#include "support/Toasts.h"
 #include "framework/Messenger.h"
 #include "client/ModUpdate.h"
 #include "data/localization/ModLocalization.h"
@@ -189,6 +190,19 @@ TEST_F(FsmSystemTest, PlayStateFiresOnlyWhileThePointerIsHeldOncePerWave) {
     play->Act();
     EXPECT_EQ(xs.size(), 4u) << "a quarter second is longer than a tenth";
     EXPECT_EQ(play->MaxBulletNum(100), 0);
+}
+
+TEST_F(FsmSystemTest, PlayStateShowsATestToastWhenWGoesDown) {
+    testing_support::MakeTipStack();
+    std::vector<float> xs;
+    FsmSystem::PlayState* play = MakePlayState(40, xs);
+    runner_.Frames(1);
+    play->Act();
+    EXPECT_EQ(testing_support::ShownToast(), "");
+    engine::Input::InjectKeyDown(engine::KeyCode::W);
+    runner_.Frames(1);
+    play->Act();
+    EXPECT_EQ(testing_support::ShownToast(), "test Text....");
 }
 
 TEST_F(FsmSystemTest, GameStateCtrlStartsInTheMenuAndAPressMovesToPlay) {
