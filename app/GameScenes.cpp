@@ -15,6 +15,7 @@ void RegisterGameScenes() {
     });
     engine::layout::LayoutScenes::Register(kBootScene);
     engine::layout::LayoutScenes::Register(kLobbyScene);
+    engine::layout::LayoutScenes::Register(kRestaurantScene);
 }
 
 }  // namespace fourkitchens

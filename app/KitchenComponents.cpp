@@ -1,12 +1,24 @@
 #include "app/GameComponents.h"
 #include "engine/layout/ComponentTypes.h"
+#include "kitchen/BGDownManager.h"
+#include "kitchen/BGUpManager.h"
 #include "kitchen/ComalStateControl.h"
 #include "kitchen/DoubleClickButton.h"
+#include "kitchen/GameOverCtrl.h"
+#include "kitchen/HallFourBoard.h"
+#include "kitchen/HallOneBoard.h"
+#include "kitchen/HallSceneManager.h"
+#include "kitchen/HallThreeBoard.h"
+#include "kitchen/HallTwoBoard.h"
 #include "kitchen/ModWindowDialog.h"
 #include "kitchen/ModWindowHall.h"
 #include "kitchen/MultipleAudio.h"
+#include "kitchen/OrderCanvas.h"
+#include "kitchen/OrdersGenerator.h"
+#include "kitchen/RoleGenerator.h"
 #include "kitchen/SwitchImgByLevel.h"
 #include "kitchen/TimerImg.h"
+#include "kitchen/TopBar.h"
 
 namespace fourkitchens {
 
@@ -19,6 +31,18 @@ void RegisterKitchenComponents() {
     ComponentTypes::Register<SwitchImgByLevel>();
     ComponentTypes::Register<MultipleAudio>();
     ComponentTypes::Register<ComalStateControl>();
+    ComponentTypes::Register<HallSceneManager>();
+    ComponentTypes::Register<GameOverCtrl>();
+    ComponentTypes::Register<BGUpManager>();
+    ComponentTypes::Register<BGDownManager>();
+    ComponentTypes::Register<OrderCanvas>();
+    ComponentTypes::Register<TopBar>();
+    ComponentTypes::Register<OrdersGenerator>();
+    ComponentTypes::Register<RoleGenerator>();
+    ComponentTypes::Register<HallOneBoard>();
+    ComponentTypes::Register<HallTwoBoard>();
+    ComponentTypes::Register<HallThreeBoard>();
+    ComponentTypes::Register<HallFourBoard>();
 }
 
 }  // namespace fourkitchens

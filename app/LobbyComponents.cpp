@@ -2,6 +2,7 @@
 #include "engine/layout/ComponentTypes.h"
 #include "lobby/CloseBtn.h"
 #include "lobby/LobbyUIMod.h"
+#include "lobby/Tutorial.h"
 #include "lobby/UI/AudioManager.h"
 #include "lobby/UI/AudioPlayer.h"
 #include "lobby/UI/AutoAudioBtn.h"
@@ -39,6 +40,7 @@ void RegisterLobbyComponents() {
     ComponentTypes::Register<UI::TweenOnUIShow>();
     ComponentTypes::Register<UI::UIFadeIn>();
     ComponentTypes::Register<UI::WaitTip>();
+    ComponentTypes::Register<Tutorial>();
 }
 
 }  // namespace fourkitchens

@@ -26,10 +26,9 @@ void HallBoardBase::RemoveTrayIndex(int groupId, int id) {
 
 bool HallBoardBase::IsHasEmptyTrayPos(int FsmGroupId) const { return !TrayList(FsmGroupId).empty(); }
 
-void HallBoardBase::OnCreate() { instance = this; }
-
-void HallBoardBase::OnDestroyed() {
-    if (instance.Get() == this) instance.Reset();
+void HallBoardBase::OnUIShow(const VUI::UIArgs& args) {
+    instance = this;
+    VUI::UIBehaviour::OnUIShow(args);
 }
 
 const std::vector<int>& HallBoardBase::TrayList(int groupId) const {

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "kitchen/ModWindowHall.h"
+
+void HallOneBoard::Show() { ModWindowHall::Ins()->Cover({"UI/HallOneBoard"}, false, {}); }
+
 void HallOneBoard::AddPlateIndex(int id) { seqPlate.push_back(id); }
 
 void HallOneBoard::RemovePlateIndex(int id) {

@@ -4,6 +4,9 @@
 #include "kitchen/HallBoardOf.h"
 
 // The kitchen board of restaurant 2.
-class HallTwoBoard : public HallBoardOf<HallTwoBoard> {};
+class HallTwoBoard : public HallBoardOf<HallTwoBoard> {
+public:
+    static constexpr const char* kScreen = "UI/HallTwoBoard";
+};
 
 FK_TYPE_NAME(HallTwoBoard, "HallTwoBoard")

@@ -308,6 +308,17 @@ def shop_item_names():
     return names
 
 
+def pause(size):
+    """A round orange button with the two bars of a pause sign."""
+    p = Picture(size, size)
+    c = size / 2
+    p.circle(c, c, c - 1, (170, 90, 20, 255))
+    p.circle(c, c, c - 4, (240, 150, 40, 255))
+    for left in (c * 0.62, c * 1.14):
+        p.rounded_rect(left, c * 0.55, left + c * 0.24, c * 1.45, c * 0.08, (255, 250, 240, 255))
+    return p
+
+
 def dish_paths():
     """The dish pictures' resource paths: the template paths of the UIAssetLoad asset under Food/."""
     paths = []
@@ -331,6 +342,7 @@ SPRITES = {
     "UI/Reward/CoinImg": (lambda: coin(64), None),
     "UI/Reward/DishesImg": (lambda: dish("Dishes", 64), None),
     "UI/Reward/GoodImg": (lambda: smile(64), None),
+    "UI/PauseBtn": (lambda: pause(64), None),
 }
 SPRITES.update({path: (lambda name=path.rsplit("/", 1)[1]: dish(name, 64), None) for path in dish_paths()})
 # The griddle's rings, at the paths the "Asset/AssetManager" asset names, their backgrounds and looks.

@@ -211,6 +211,7 @@ TEST_F(LevelRules, KitchenLookupsOfTheCurrentRestaurant) {
 
 TEST_F(LevelRules, FoodMayLeaveTheGriddleOnlyWhereAPlaceIsFree) {
     auto* plates = engine::SceneObject::Create("HallOneBoard")->AddComponent<HallOneBoard>();
+    plates->OnUIShow({});
     EXPECT_FALSE(player_->CanSwitch(1, 1));
     plates->AddPlateIndex(4);
     EXPECT_TRUE(player_->CanSwitch(1, 2));
@@ -218,6 +219,7 @@ TEST_F(LevelRules, FoodMayLeaveTheGriddleOnlyWhereAPlaceIsFree) {
     EXPECT_FALSE(player_->CanSwitch(1, 1));
 
     auto* trays = engine::SceneObject::Create("HallTwoBoard")->AddComponent<HallTwoBoard>();
+    trays->OnUIShow({});
     trays->InsertTrayIndex(1, 7);
     EXPECT_TRUE(player_->CanSwitch(2, 1));
     EXPECT_FALSE(player_->CanSwitch(2, 2));
