@@ -13,6 +13,8 @@
 #include "lobby/UI/LocalizationBoard.h"
 #include "lobby/UI/MenuBackBtn.h"
 #include "lobby/UI/PlaySfxOnEnable.h"
+#include "lobby/UI/SettingDialog.h"
+#include "lobby/UI/SettingToggle.h"
 #include "lobby/UI/ShowByFunc.h"
 #include "lobby/UI/TabBtn.h"
 #include "lobby/UI/TweenOnUIShow.h"
@@ -28,6 +30,8 @@ void RegisterLobbyComponents() {
     ComponentTypes::Register<UI::AudioPlayer>();
     ComponentTypes::Register<UI::LocalizationBoard>();
     ComponentTypes::Register<UI::MenuBackBtn>();
+    ComponentTypes::Register<UI::SettingDialog>();
+    ComponentTypes::Register<UI::SettingToggle>();
     ComponentTypes::Register<UI::ShowByFunc>();
     ComponentTypes::Register<UI::TabBtn>();
     ComponentTypes::Register<CloseBtn>();

@@ -1,5 +1,6 @@
 #include "client/ModMenu.h"
 
+#include "client/GameClient/Client.h"
 #include "data/update/UpdateManager.h"
 #include "engine/core/StaticReset.h"
 
@@ -28,6 +29,7 @@ std::int64_t ModMenu::PassUpdateTime() { return passUpdateTime; }
 
 void ModMenu::OnInit() {
     ++initCount_;
+    if (!GameClient::Client::Ins()) GameClient::Client::Create();
     UpdateManager::Ins().Init(kVersionCodeSetting.Get());
     CheckUpdateIfNeed();
     clientInited_ = true;

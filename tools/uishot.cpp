@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/GameScenes.h"
+#include "data/localization/ModLocalization.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
@@ -117,13 +118,14 @@ Options Parse(const std::vector<std::string>& arguments) {
 void ShowTemplate(const std::string& path) {
     auto blueprint = engine::res::BuiltinResources::Load<engine::layout::Template>(path);
     if (!blueprint) throw std::runtime_error("There is no template \"" + path + "\"");
+    // Texts are looked up as the boot scene's language component has them, before the first frame.
+    engine::SceneObject::Create("ModLocalization")->AddComponent<ModLocalization>();
     engine::SceneObject* root = engine::SceneObject::Create("UiShot");
     root->AddComponent<engine::gui::Canvas>();
     blueprint->Instantiate(root);
 }
 
 void ShowScene(engine::Engine& engine, const std::string& name) {
-    fourkitchens::RegisterGameScenes();
     if (!engine::SceneManager::IsRegistered(name)) engine::layout::LayoutScenes::Register(name);
     engine.LoadSceneNow(name);
 }
@@ -159,6 +161,8 @@ int Shoot(const Options& options) {
     if (options.safeArea) engine::gui::Screen::SetSafeArea(*options.safeArea);
     engine::render::UiShaders::Register();
     engine::render::ImageAssets::Register();
+    // Templates name the game's component types as scenes do.
+    fourkitchens::RegisterGameScenes();
     if (options.scene.empty()) {
         ShowTemplate(options.templatePath);
     } else {

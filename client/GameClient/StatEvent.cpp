@@ -18,6 +18,11 @@ const StatEvent StatEvent::金币收入{"金币收入"};
 const StatEvent StatEvent::钻石收入{"钻石收入"};
 const StatEvent StatEvent::钻石消耗{"钻石消耗"};
 const StatEvent StatEvent::任务完成{"任务完成"};
+const StatEvent StatEvent::进入关卡{"进入关卡"};
+const StatEvent StatEvent::签到{"签到"};
+const StatEvent StatEvent::存钱罐收钱{"存钱罐收钱"};
+const StatEvent StatEvent::任务出现{"任务出现"};
+const StatEvent StatEvent::每日任务刷新{"每日任务刷新"};
 
 void StatEvent::Trigger(std::optional<Params> param) const { FiredList().push_back({id, std::move(param)}); }
 

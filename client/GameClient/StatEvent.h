@@ -34,6 +34,11 @@ public:
     static const StatEvent 钻石收入;
     static const StatEvent 钻石消耗;
     static const StatEvent 任务完成;
+    static const StatEvent 进入关卡;
+    static const StatEvent 签到;
+    static const StatEvent 存钱罐收钱;
+    static const StatEvent 任务出现;
+    static const StatEvent 每日任务刷新;
 };
 
 }  // namespace GameClient

@@ -1,11 +1,14 @@
 #include "lobby/UI/LocalizationBoard.h"
 
+#include <string>
+#include <vector>
+
 #include "client/ModMenu.h"
 
 namespace UI {
 
 void LocalizationBoard::Show() {
-    if (ModMenu* menu = ModMenu::Ins().Get()) menu->Cover({"UI/LocalizationBoard"}, false, {});
+    if (ModMenu* menu = ModMenu::Ins().Get()) menu->Cover(std::vector<std::string>{"UI/LocalizationBoard"}, false, {});
 }
 
 void LocalizationBoard::OnCreate() {

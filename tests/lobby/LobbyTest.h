@@ -7,13 +7,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/SceneObject.h"
+#include "engine/io/TempDir.h"
 #include "lobby/LobbyUIMod.h"
 #include "support/FakeClockOptions.h"
 #include "support/Toasts.h"
 
 namespace lobby_test {
 
-// A fresh engine with a fake clock stepped a tenth of a second per frame, the game's component
+// A fresh engine on a fresh data folder with a fake clock stepped a tenth of a second per frame, the game's component
 // types, the texts (loaded in the first frame), the tip stack and a lobby screen stack.
 class LobbyTest : public testing::Test {
 protected:
@@ -25,7 +26,14 @@ protected:
         runner_.Frames(1);
     }
 
-    engine::Engine engine_{testing_support::FakeClockOptions()};
+    static engine::EngineOptions Options(const testing_support::TempDir& data) {
+        engine::EngineOptions options = testing_support::FakeClockOptions();
+        options.dataDir = data.Path();
+        return options;
+    }
+
+    testing_support::TempDir data_;
+    engine::Engine engine_{Options(data_)};
     engine::HeadlessRunner runner_{engine_, 0.1f};
     LobbyUIMod* lobby_ = nullptr;
 };

@@ -81,3 +81,15 @@ TEST_F(UiShot, ExplainsWhatItCannotDo) {
     EXPECT_EQ(missing.status, 1);
     EXPECT_THAT(missing.output, HasSubstr("There is no template \"UI/Nothing\""));
 }
+
+TEST_F(UiShot, RendersTheShippedMessageAndSettingScreens) {
+    for (const char* name : {"UI/CommonDialog", "UI/CommonTip", "UI/SettingDialog", "UI/LocalizationBoard"}) {
+        const std::filesystem::path out = dir_ / "shot.png";
+        const Outcome run = Run(std::string("--template ") + name + " --size 750x1334 --out " + out.string());
+        ASSERT_EQ(run.status, 0) << name << ": " << run.output;
+        EXPECT_THAT(run.output, testing::Not(HasSubstr("[error]"))) << name;
+        engine::render::PngImage image = engine::render::Png::Decode(engine::io::LocalFile::Read(out), out.string());
+        EXPECT_EQ(image.width, 750) << name;
+        EXPECT_EQ(image.height, 1334) << name;
+    }
+}

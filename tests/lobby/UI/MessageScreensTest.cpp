@@ -130,7 +130,7 @@ TEST_F(MessageScreensTest, DialogShowsItsTextsAndHidesAnEmptyPart) {
 }
 
 TEST_F(MessageScreensTest, ConfirmClosesTheDialogBeforeItsActionSoTheNextDialogLandsOnTheScreenBelow) {
-    lobby_->Cover({"UI/AlphaBG"}, false, {});
+    lobby_->Cover(std::vector<std::string>{"UI/AlphaBG"}, false, {});
     UI::CommonDialog::Alert("first", "Next", [] { UI::CommonDialog::Alert("second", {}); });
     UI::CommonDialog* first = TopDialog();
     first->ConfirmBtn->Clicked().Invoke();

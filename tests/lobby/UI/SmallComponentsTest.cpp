@@ -129,7 +129,7 @@ TEST_F(SmallComponentsTest, ActivatingTheThirdTabTurnsTheOthersOffAndRaisesEachE
 }
 
 TEST_F(SmallComponentsTest, EscapeClosesTheLobbysTopScreenOncePerEnabledBackButton) {
-    for (int i = 0; i < 3; ++i) lobby_->Overlay({"UI/AlphaBG"}, {});
+    for (int i = 0; i < 3; ++i) lobby_->Overlay(std::vector<std::string>{"UI/AlphaBG"}, {});
     SceneObject* other = SceneObject::Create("OtherStackScreen");
     other->AddComponent<UI::MenuBackBtn>();
     auto* second = SceneObject::Create("Second")->AddComponent<UI::MenuBackBtn>();
