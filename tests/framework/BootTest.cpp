@@ -143,7 +143,7 @@ TEST_F(BootTest, FirstFrameStartsClientMakesManagerAndLoadsLobbyKeepingBootObjec
     EXPECT_EQ(SceneManager::ActiveScene().Name(), "Lobby");
     EXPECT_THAT(Names(SceneManager::KeptScene().RootObjects()),
                 UnorderedElementsAre("GameControl", "DataController", "GlobalData", "ModController", "ModMenu",
-                                     "ModLocalization", "ModTip", "Overlays", "AudioManager", "ResManager(AUTO)", "UpdateManager(AUTO)"));
+                                     "ModLocalization", "ModTip", "Overlays", "AudioManager", "Client", "ResManager(AUTO)", "UpdateManager(AUTO)"));
     // The bus's own pump went with the boot scene.
     EXPECT_THAT(Names(SceneManager::ActiveScene().RootObjects()), ElementsAre("lobby"));
     EXPECT_EQ(GameControl::Instance()->ModMenu_->InitCount(), 1);
