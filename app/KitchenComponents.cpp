@@ -2,8 +2,10 @@
 #include "engine/layout/ComponentTypes.h"
 #include "kitchen/BGDownManager.h"
 #include "kitchen/BGUpManager.h"
+#include "kitchen/Comal.h"
 #include "kitchen/ComalStateControl.h"
 #include "kitchen/DoubleClickButton.h"
+#include "kitchen/FinishAnimCtrl.h"
 #include "kitchen/GameOverCtrl.h"
 #include "kitchen/HallFourBoard.h"
 #include "kitchen/HallOneBoard.h"
@@ -31,6 +33,8 @@ void RegisterKitchenComponents() {
     ComponentTypes::Register<SwitchImgByLevel>();
     ComponentTypes::Register<MultipleAudio>();
     ComponentTypes::Register<ComalStateControl>();
+    ComponentTypes::Register<Comal>();
+    ComponentTypes::Register<FinishAnimCtrl>();
     ComponentTypes::Register<HallSceneManager>();
     ComponentTypes::Register<GameOverCtrl>();
     ComponentTypes::Register<BGUpManager>();

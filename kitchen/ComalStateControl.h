@@ -13,6 +13,7 @@
 #include "engine/core/TypeNames.h"
 
 class DoubleClickButton;
+class MultipleAudio;
 class TimerImg;
 
 // A griddle, the first station of every food line: it cooks the raw food the board puts on it,
@@ -40,6 +41,9 @@ public:
         SendArgsToOrderShowState = 14,
         HideOneDishInOrderShowState = 15,
     };
+
+    // Every cook's time while the quick-cook booster is on.
+    static constexpr float kQuickCookSeconds = 0.5f;
 
     // The look of the food while it cooks, when cooked and when burnt (the burnt one is also what
     // flies to the bin).
@@ -77,6 +81,12 @@ public:
     void FireEvent(FsmEventID eventId, std::any userdata = {});
     // The machine; null before OnInit and once the griddle is gone.
     const std::shared_ptr<Brakel::Fsm::IFsm<ComalStateControl>>& Fsm() const { return fsm_; }
+
+    // What the states show and play: one of the food's looks, the ring, and the sizzle holder of the
+    // audio manager (null without one).
+    static void Show(const engine::Handle<engine::gui::Image>& look, bool shown);
+    void ShowTimerRing(bool shown);
+    static MultipleAudio* Sizzles();
 
 protected:
     // Destroys the machine, which leaves its current state with the shutdown flag.

@@ -61,6 +61,7 @@ const char* const kMusic[] = {"Audio/BGM1", "Audio/BGM2", "Audio/BGM3", "Audio/B
 }  // namespace
 
 void HallSceneManager::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
+    v.Field("finishAnimCtrl", &HallSceneManager::finishAnimCtrl);
     v.Field("OrdersGenerator_", &HallSceneManager::OrdersGenerator_);
     v.Field("RoleGenerator_", &HallSceneManager::RoleGenerator_);
     v.Field("OrderCanvas_", &HallSceneManager::OrderCanvas_);

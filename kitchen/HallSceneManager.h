@@ -6,6 +6,7 @@
 #include "engine/core/TypeNames.h"
 #include "kitchen/BGDownManager.h"
 #include "kitchen/BGUpManager.h"
+#include "kitchen/FinishAnimCtrl.h"
 #include "kitchen/GameOverCtrl.h"
 #include "kitchen/ModWindowDialog.h"
 #include "kitchen/OrderCanvas.h"
@@ -22,6 +23,7 @@ public:
     static engine::Handle<HallSceneManager> Ins();
 
     // Set in the scene.
+    engine::Handle<FinishAnimCtrl> finishAnimCtrl;
     engine::Handle<::OrdersGenerator> OrdersGenerator_;
     engine::Handle<::RoleGenerator> RoleGenerator_;
     engine::Handle<::OrderCanvas> OrderCanvas_;
