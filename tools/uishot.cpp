@@ -19,7 +19,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/GameComponents.h"
 #include "app/GameScenes.h"
 #include "data/localization/ModLocalization.h"
 #include "engine/core/Clock.h"
@@ -117,7 +116,6 @@ Options Parse(const std::vector<std::string>& arguments) {
 
 // A screen canvas of the reference resolution holding an instance of the template.
 void ShowTemplate(const std::string& path) {
-    fourkitchens::RegisterGameComponents();
     auto blueprint = engine::res::BuiltinResources::Load<engine::layout::Template>(path);
     if (!blueprint) throw std::runtime_error("There is no template \"" + path + "\"");
     // Texts are looked up as the boot scene's language component has them, before the first frame.
