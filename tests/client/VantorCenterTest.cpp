@@ -94,7 +94,9 @@ TEST_F(VantorCenterTest, AStartContinuesOrClosesTheSessionTheFileRecords) {
         Init();
         const std::vector<JTokenPtr> events = AllEvents();
         EXPECT_EQ(Types(events), c.types) << c.why;
-        if (c.types.size() == 2) EXPECT_EQ(events[0]->ToString(), "{\"type\":\"close\",\"sid\":\"old\",\"time\":1699999969}");
+        if (c.types.size() == 2) {
+            EXPECT_EQ(events[0]->ToString(), "{\"type\":\"close\",\"sid\":\"old\",\"time\":1699999969}");
+        }
         const std::string expectedSid = c.types.empty() ? "old" : (*events.back())["sid"]->OptString();
         EXPECT_EQ((*Session())["se"]->OptString(), expectedSid) << c.why;
     }
@@ -205,8 +207,8 @@ TEST_F(VantorCenterTest, AnUnreadableReplyKeepsTheBatchAndARefusalDropsIt) {
     SetReachable(true);
     service_.ReplyAlways({.body = "<html>portal</html>"});
     ASSERT_TRUE(StepUntilUploads(1));
-    runner_->Frames(8);
-    EXPECT_TRUE(log_.Contains("[VantorCenter] Report failed: Response format error!"));
+    // The reply crosses the network thread after the service recorded the request.
+    ASSERT_TRUE(StepUntil([&] { return log_.Contains("[VantorCenter] Report failed: Response format error!"); }));
     EXPECT_EQ(Events(1699990000)->Count(), 3);
     service_.ReplyAlways({.body = "{\"E\":\"bad batch\"}"});
     ASSERT_TRUE(StepUntilUploads(2));
@@ -362,7 +364,9 @@ TEST_F(VantorCenterTest, EventsLoggedOfflineArriveOnceAfterReconnectionEvenWhenA
     std::multiset<std::string> delivered;
     for (std::size_t i = 0; i < received.size(); ++i) {
         EXPECT_LE(Logs(received[i])->Count(), 50);
-        if (i > 0) EXPECT_GE(SentAt(received[i]) - SentAt(received[i - 1]), 6);
+        if (i > 0) {
+            EXPECT_GE(SentAt(received[i]) - SentAt(received[i - 1]), 6);
+        }
         if (i == 1) continue;  // its answer was lost, so it came again
         for (const std::string& name : Names(Logs(received[i]))) delivered.insert(name);
     }
