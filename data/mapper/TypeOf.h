@@ -93,7 +93,7 @@ std::string FullName() {
     else if constexpr (std::is_same_v<T, std::chrono::system_clock::time_point>)
         return "std::chrono::system_clock::time_point";
     else
-        return TypeName<T>();
+        return DemangledName(typeid(T));
 }
 
 // Name and Reset of the description of T, on the kind's interface.

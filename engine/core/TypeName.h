@@ -1,8 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <typeinfo>
+
+#include "data/json/TypeName.h"
 
 namespace engine {
 
@@ -15,34 +16,13 @@ struct TypeNameOf {
     static std::string Name();
 };
 
-std::string DemangledName(const std::type_info& type);
+using ZOdirid::Data::Json::DemangledName;
 
 template <class T>
 std::string TypeNameOf<T>::Name() {
-    return DemangledName(typeid(T));
+    const char* fixed = ZOdirid::Data::Json::FixedTypeName(typeid(T));
+    return fixed ? std::string(fixed) : DemangledName(typeid(T));
 }
-
-#define ENGINE_FIXED_TYPE_NAME(type, text)             \
-    template <>                                        \
-    struct TypeNameOf<type> {                          \
-        static std::string Name() { return text; }     \
-    };
-
-ENGINE_FIXED_TYPE_NAME(bool, "Boolean")
-ENGINE_FIXED_TYPE_NAME(char, "Char")
-ENGINE_FIXED_TYPE_NAME(std::int8_t, "SByte")
-ENGINE_FIXED_TYPE_NAME(std::uint8_t, "Byte")
-ENGINE_FIXED_TYPE_NAME(std::int16_t, "Int16")
-ENGINE_FIXED_TYPE_NAME(std::uint16_t, "UInt16")
-ENGINE_FIXED_TYPE_NAME(std::int32_t, "Int32")
-ENGINE_FIXED_TYPE_NAME(std::uint32_t, "UInt32")
-ENGINE_FIXED_TYPE_NAME(std::int64_t, "Int64")
-ENGINE_FIXED_TYPE_NAME(std::uint64_t, "UInt64")
-ENGINE_FIXED_TYPE_NAME(float, "Single")
-ENGINE_FIXED_TYPE_NAME(double, "Double")
-ENGINE_FIXED_TYPE_NAME(std::string, "String")
-
-#undef ENGINE_FIXED_TYPE_NAME
 
 template <class T>
 std::string TypeName() {

@@ -18,7 +18,7 @@ public:
     template <class T>
     static std::string Of() {
         if (const std::string* declared = Declared(typeid(T))) return *declared;
-        return Dotted(TypeName<T>());
+        return ZOdirid::Data::Json::DottedName(TypeName<T>());
     }
     // The same for the dynamic type of an object: the declared name, else the dotted C++ name.
     static std::string Of(const std::type_info& type);
@@ -27,7 +27,6 @@ public:
 
 private:
     static const std::string* Declared(const std::type_info& type);
-    static std::string Dotted(std::string name);
 };
 
 }  // namespace engine

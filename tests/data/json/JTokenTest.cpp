@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <list>
 #include <optional>
@@ -23,6 +24,12 @@
 #include "support/TreeText.h"
 
 namespace json = ZOdirid::Data::Json;
+
+namespace json_model_test {
+struct Stamp {
+    int day = 0;
+};
+}  // namespace json_model_test
 using json::JToken;
 using json::JTokenPtr;
 using json_test::ErrorText;
@@ -231,11 +238,19 @@ TEST(JToken, CreateMakesTheKindOfTheValue) {
     EXPECT_EQ(JToken::Create(same), same);
 }
 
-TEST(JToken, CreateRefusesOtherTypes) {
-    EXPECT_EQ(ErrorText([] { JToken::Create(std::int16_t{1}); }),
-              "Can not cast from short to ZOdirid::Data::Json::JToken!");
-    EXPECT_EQ(ErrorText([] { JToken::Create('c'); }), "Can not cast from char to ZOdirid::Data::Json::JToken!");
-    EXPECT_THROW(JToken::Create(std::vector<unsigned>{1}), json::JInvalidTypeException);
+TEST(JToken, CreateRefusesOtherTypesNamingThemDotted) {
+    const struct {
+        const char* what;
+        std::function<void()> create;
+        const char* error;
+    } cases[] = {
+        {"16-bit integer", [] { JToken::Create(std::int16_t{1}); }, "Can not cast from Int16 to ZOdirid.Data.Json.JToken!"},
+        {"character", [] { JToken::Create('c'); }, "Can not cast from Char to ZOdirid.Data.Json.JToken!"},
+        {"unsigned item of a list", [] { JToken::Create(std::vector<unsigned>{1}); },
+         "Can not cast from UInt32 to ZOdirid.Data.Json.JToken!"},
+        {"record", [] { JToken::Create(json_model_test::Stamp{}); }, "Can not cast from json_model_test.Stamp to ZOdirid.Data.Json.JToken!"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ErrorText(c.create), c.error) << c.what;
 }
 
 TEST(JToken, ParseFormsAndTheirDefaults) {

@@ -116,6 +116,10 @@ const Rejected kRejected[] = {
     {"text after the value", "{} x", "Invalid character 'x' in input string"},
     {"non-ASCII outside a string", "[\xC3\xA9]", "Invalid character '\xC3\xA9' in input string"},
     {"number glued to a colon", R"({"a":1:})", "Invalid character ':' in input string"},
+    // A NUL is named by its escape, so the whole text survives as a C string.
+    {"NUL in an array", std::string("[\0]", 3), R"(Invalid character '\u0000' in input string)"},
+    {"NUL after a number", std::string("[1\0]", 4), R"(Invalid character '\u0000' in input string)"},
+    {"NUL after the value", std::string("{}\0", 3), R"(Invalid character '\u0000' in input string)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(JsonConformance, RejectedTexts, testing::ValuesIn(kRejected), json_test::NamedByWhat());
