@@ -37,6 +37,7 @@ void RegisterKitchenComponents() {
     ComponentTypes::Register<FinishAnimCtrl>();
     ComponentTypes::Register<HallSceneManager>();
     ComponentTypes::Register<GameOverCtrl>();
+    ComponentTypes::Register<FinishAnimCtrl>();
     ComponentTypes::Register<BGUpManager>();
     ComponentTypes::Register<BGDownManager>();
     ComponentTypes::Register<OrderCanvas>();

@@ -1,6 +1,7 @@
 #include "app/GameComponents.h"
 #include "engine/layout/ComponentTypes.h"
 #include "ui/DiamondPool.h"
+#include "ui/KPool/AnimPool.h"
 #include "ui/DontDestroyThis.h"
 #include "ui/ModTip.h"
 #include "ui/TestMivoGrey.h"
@@ -40,6 +41,7 @@ void RegisterUIComponents() {
     using engine::layout::ComponentTypes;
     ComponentTypes::Register<UI::ModTip>();
     ComponentTypes::Register<VUI::DiamondPool>();
+    ComponentTypes::Register<AnimPool>();
     ComponentTypes::Register<UIEffectOrder>();
     ComponentTypes::Register<Empty4Raycast>();
     ComponentTypes::Register<AnimatorCheckEnd>();

@@ -3,7 +3,8 @@
 
 Each template is a layout file at its resource path under assets/: a rectangle showing the picture of
 the same path under Sprites/ (drawn by tools/gen_placeholder_art.py) with the dish's name written
-under it, so a screen stays readable until real art arrives. The output is deterministic: running
+under it, so a screen stays readable until real art arrives; a dish's template also has the child
+"CorrectImg" with the short clip that plays when the dish is served. The output is deterministic: running
 the script again rewrites the same bytes. Run it after changing UIAssetLoad.json, then the art script.
 
     tools/gen_dish_templates.py            write every template
@@ -20,6 +21,8 @@ from generated_files import write_or_check
 ASSETS_DIR = Path(__file__).resolve().parent.parent / "assets"
 SIZE = 100
 LABEL_HEIGHT = 24
+# A dish icon's "correct" animation, played when a served dish lands on its order.
+CORRECT_CLIP = {"name": "CorrectImg", "length": 0.5, "loop": False}
 
 
 def template_paths():
@@ -39,16 +42,23 @@ def label(name):
 
 def template(path):
     name = path.rsplit("/", 1)[1]
+    children = [{
+        "name": "Name",
+        "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 1], "sizeDelta": [40, LABEL_HEIGHT]},
+        "components": [{"type": "Text", "fields": {
+            "content": label(name), "fontSize": 16, "alignment": "MiddleCenter", "hitTarget": False}}],
+    }]
+    if path.startswith("Food/"):
+        children.append({
+            "name": "CorrectImg",
+            "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            "components": [{"type": "ClipAnimation", "fields": {"clips": [CORRECT_CLIP]}}],
+        })
     root = {
         "name": name,
         "rect": {"sizeDelta": [SIZE, SIZE]},
         "components": [{"type": "Image", "fields": {"sprite": "Sprites/" + path, "preserveAspect": True}}],
-        "children": [{
-            "name": "Name",
-            "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 1], "sizeDelta": [40, LABEL_HEIGHT]},
-            "components": [{"type": "Text", "fields": {
-                "content": label(name), "fontSize": 16, "alignment": "MiddleCenter", "hitTarget": False}}],
-        }],
+        "children": children,
     }
     text = json.dumps({"layout": "template", "root": root}, indent=2, ensure_ascii=False)
     # Number pairs on one line, as in the hand-written layout files.

@@ -311,6 +311,65 @@ def pause(size):
     return p
 
 
+def person(size):
+    """A customer's head and shoulders: how many customers are still to come."""
+    p = Picture(size, size)
+    c = size / 2
+    p.circle(c, size * 0.33, size * 0.2, (250, 220, 180, 255))
+    p.rounded_rect(size * 0.18, size * 0.58, size * 0.82, size - 2, size * 0.2, (70, 130, 200, 255))
+    return p
+
+
+def clock(size):
+    """A clock face: seconds left in a timed level."""
+    p = Picture(size, size)
+    c = size / 2
+    p.circle(c, c, c - 1, (60, 60, 70, 255))
+    p.circle(c, c, c - 4, (250, 250, 245, 255))
+    p.rounded_rect(c - 2, c * 0.45, c + 2, c + 2, 2, (60, 60, 70, 255))
+    p.rounded_rect(c - 2, c - 2, c * 1.5, c + 2, 2, (60, 60, 70, 255))
+    return p
+
+
+def badge(size, color, mark):
+    """A round side-goal badge with a letter."""
+    p = Picture(size, size)
+    c = size / 2
+    p.circle(c, c, c - 1, shade(color, 0.6))
+    p.circle(c, c, c - 4, color)
+    if mark:
+        p.label(mark, c, c, max(1, size // 14), (255, 255, 255, 255))
+    return p
+
+
+def bin_picture(size):
+    """The kitchen's bin: a grey can with a lid."""
+    p = Picture(size, size)
+    p.rounded_rect(size * 0.2, size * 0.28, size * 0.8, size - 2, size * 0.08, (110, 116, 120, 255))
+    p.rounded_rect(size * 0.12, size * 0.16, size * 0.88, size * 0.3, size * 0.06, (80, 86, 90, 255))
+    for left in (0.34, 0.47, 0.6):
+        p.rounded_rect(size * left, size * 0.38, size * (left + 0.06), size * 0.9, 2, (90, 96, 100, 255))
+    return p
+
+
+def candy(size):
+    p = Picture(size, size)
+    c = size / 2
+    p.polygon([(2, c - 8), (c * 0.6, c), (2, c + 8)], (250, 120, 170, 255))
+    p.polygon([(size - 2, c - 8), (c * 1.4, c), (size - 2, c + 8)], (250, 120, 170, 255))
+    p.circle(c, c, c * 0.45, (230, 60, 120, 255))
+    return p
+
+
+def dessert(size):
+    p = Picture(size, size)
+    c = size / 2
+    p.polygon([(c * 0.45, c), (c * 1.55, c), (c * 1.3, size - 3), (c * 0.7, size - 3)], (200, 150, 90, 255))
+    p.circle(c, c * 0.8, c * 0.55, (255, 240, 250, 255))
+    p.circle(c, c * 0.35, c * 0.14, (220, 30, 50, 255))
+    return p
+
+
 def dish_paths():
     """The dish pictures' resource paths: the template paths of the UIAssetLoad asset under Food/."""
     paths = []
@@ -347,6 +406,18 @@ SPRITES.update({
     "Kitchen/FoodCooking": (lambda: food(80, (236, 214, 160, 255)), None),
     "Kitchen/FoodFinished": (lambda: food(80, (196, 130, 50, 255)), None),
     "Kitchen/FoodBlack": (lambda: food(80, (40, 32, 28, 255)), None),
+})
+# The level's top bar, bins and booster icons.
+SPRITES.update({
+    "Kitchen/Person": (lambda: person(64), None),
+    "Kitchen/Timer": (lambda: clock(64), None),
+    "Kitchen/GoalNone": (lambda: badge(64, (150, 150, 150, 255), None), None),
+    "Kitchen/GoalPatience": (lambda: badge(64, (70, 130, 200, 255), "P"), None),
+    "Kitchen/GoalRubbish": (lambda: badge(64, (110, 116, 120, 255), "R"), None),
+    "Kitchen/GoalBlackFood": (lambda: badge(64, (60, 40, 30, 255), "B"), None),
+    "Kitchen/Bin": (lambda: bin_picture(96), None),
+    "Kitchen/MagicCandy": (lambda: candy(64), None),
+    "Kitchen/MagicDessert": (lambda: dessert(64), None),
 })
 SHOP_ITEMS = shop_item_names()
 SPRITES.update({"HallOneShop/" + name: (lambda name=name: shop_item(name, 48), None) for name in SHOP_ITEMS})

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
@@ -15,9 +15,10 @@ namespace engine::gui {
 // Nothing is drawn yet: the component keeps the state that the game queries.
 class ClipAnimation : public Behaviour {
 public:
-    // The fields a layout file can set.
+    // The fields a layout file can set: "clips", each {"name": "Correct", "length": 0.5, "loop": false}.
     static void Fields(ZOdirid::Data::Json::FieldVisitor& v);
 
+    // Replaces a clip of the same name.
     void AddClip(std::shared_ptr<AnimationClip> clip);
     std::shared_ptr<AnimationClip> Clip(std::string_view name) const;
     // Starts the clip from its beginning; false (and nothing changes) when there is none of that name.
@@ -32,7 +33,7 @@ protected:
     void OnUpdate() override;
 
 private:
-    std::map<std::string, std::shared_ptr<AnimationClip>, std::less<>> clips_;
+    std::vector<std::shared_ptr<AnimationClip>> clips_;
     std::shared_ptr<AnimationClip> playing_;
     float seconds_ = 0;
 };

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/gui/Screen.h"
-#include "engine/res/BuiltinResources.h"
 #include "engine/res/TextAsset.h"
 #include "engine/platform/AudioAssets.h"
 #include "engine/render/ImageAssets.h"
@@ -46,8 +44,9 @@ protected:
     }
     ~KitchenFixture() override { engine::SceneManager::SceneLoaded().Remove(sceneLoads_); }
 
-    // Boots as the game does and runs until the lobby is loaded.
+    // Boots as the game does and runs until the lobby is loaded; once.
     void Boot() {
+        if (booted_) return;
         engine_->LoadSceneNow(fourkitchens::kBootScene);
         runner_.Frames(2);
         booted_ = true;
@@ -56,7 +55,7 @@ protected:
     // Sets the level and its restaurant, loads the level scene and runs its set-up; boots first when
     // the game has not booted yet.
     void EnterLevel(int levelId, int hall) {
-        if (!booted_) Boot();
+        Boot();
         GlobalData::CurrentLevel = levelId;
         GlobalData::CurrentHall = hall;
         engine::SceneManager::LoadScene(fourkitchens::kRestaurantScene);
@@ -69,21 +68,28 @@ protected:
         UI::Utils::SaveJson("TodayTask", ZOdirid::Data::Json::JToken::Parse(tasks));
     }
 
-    // After Boot: the tables read again, the level table's text changed by edit first.
+    // After Boot: the tables read again, the level table's text changed by edit first (edits add up).
     void EditLevelTable(const std::function<std::string(std::string)>& edit) {
-        using engine::res::TextAsset;
         DataController& tables = *DataController::Ins();
-        const auto shipped = engine::res::BuiltinResources::Load<TextAsset>("Tables/levelOrderConfig").Shared();
-        tables.levelOrderConfig = std::make_shared<const TextAsset>(edit(shipped->Text()));
+        tables.levelOrderConfig = std::make_shared<const engine::res::TextAsset>(edit(tables.levelOrderConfig->Text()));
         tables.ReadTable();
     }
-    // An edit that sets the last cell of the level's "levelOutSide" row, its openPatience.
-    static std::function<std::string(std::string)> OpenPatience(int levelId, int value) {
-        return [levelId, value](std::string text) {
-            const std::regex row("(\\[" + std::to_string(levelId) + ",[^\\]]*, )-?[0-9]+\\]");
-            return std::regex_replace(text, row, "$01" + std::to_string(value) + "]",
-                                      std::regex_constants::format_first_only);
+    // An edit that sets one cell of the level's row in a table of the level asset: "levelOutSide"
+    // (column 8 is openPatience) or "restaurant_1" … "restaurant_4" (1 levelTime, 2 personNum).
+    static std::function<std::string(std::string)> LevelCell(std::string table, int levelId, int column, int value) {
+        return [table, levelId, column, value](std::string text) {
+            using ZOdirid::Data::Json::JToken;
+            const auto asset = JToken::Parse(text);
+            const auto rows = (*(*asset)[table])["Values"];
+            for (std::int32_t i = 0; i < rows->Count(); ++i) {
+                const auto row = (*rows)[i];
+                if ((*row)[0]->AsInt() == levelId) row->Set(column, JToken::Create(value));
+            }
+            return asset->ToString();
         };
+    }
+    static std::function<std::string(std::string)> OpenPatience(int levelId, int value) {
+        return LevelCell("levelOutSide", levelId, 8, value);
     }
 
     static HallSceneManager& Manager() { return *HallSceneManager::Ins(); }

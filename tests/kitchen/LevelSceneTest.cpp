@@ -75,7 +75,7 @@ TEST_F(LevelScene, RestaurantThreeShowsItsBoardMusicAndBackgrounds) {
     EXPECT_TRUE(music.IsPlaying());
 
     EXPECT_THAT(ActiveChildren("Background"), ElementsAre("Up3", "Down3"));
-    EXPECT_TRUE(Bar().IsInitialised());
+    EXPECT_EQ(Bar().levelNature->Content(), "8") << "the top bar shows the customers to come";
     EXPECT_EQ(engine::Time::TimeScale(), 1);
     EXPECT_EQ(GameOverCtrl::ComboReward, 0);
 }
@@ -155,7 +155,7 @@ TEST_F(LevelScene, LevelEndDecidesTwoSecondsLaterAndWaitsWhileTimeStands) {
     for (const Case& c : {Case{true, "LevelSucceedDialog"}, Case{false, "CustomerLackDialog"}}) {
         EnterLevel(10101, 1);
         const std::size_t before = Dialogs().size();
-        Bar().SetMainGoalFinish(c.goalMet);
+        if (c.goalMet) Bar().SetMainGoalCoinType(static_cast<int>(Bar().totalMainGoalNum));
         Manager().GameOverCtrl_->GameWin();
 
         runner_.Seconds(1.0);
