@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "data/security/AESUtil.h"
-#include "data/update/UpdateAddress.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
@@ -15,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/HttpTransport.h"
 #include "engine/io/MainThreadQueue.h"
+#include "engine/io/ServiceAddress.h"
 #include "engine/io/WebSocket.h"
 
 namespace ZOdirid::RPC {
@@ -36,7 +36,7 @@ std::int64_t NowMilliseconds() { return static_cast<std::int64_t>(std::floor(Now
 // Only wss leaves the machine; plain ws is the http of the loopback rule, for tests.
 std::optional<engine::io::WebSocketUrl> AcceptedUrl(const std::string& text) {
     std::optional<engine::io::WebSocketUrl> url = engine::io::WebSocketUrl::Parse(text);
-    if (url && !url->secure && !Update::UpdateAddress::IsAllowed("http://" + url->hostHeader + url->target)) return std::nullopt;
+    if (url && !url->secure && !engine::io::ServiceAddress::IsAllowed("http://" + url->hostHeader + url->target)) return std::nullopt;
     return url;
 }
 

@@ -194,7 +194,7 @@ TEST_F(WsClientConnectionTest, OnlyAddressesThatPassTheRuleOpen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Set(engine::io::kHttpCaFileSetting.Key(), c.caFile);
-        Set(ZOdirid::Update::kUpdateLoopbackHttpSetting.Key(), c.loopback ? "true" : "false");
+        Set(engine::io::kAllowLoopbackHttpSetting.Key(), c.loopback ? "true" : "false");
         opened_ = closed_ = 0;
         WsClient& client = NewClient(c.url);
         client.Connect();

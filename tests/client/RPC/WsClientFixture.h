@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "client/RPC/WsClient.h"
-#include "data/update/UpdateAddress.h"
+#include "engine/io/ServiceAddress.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "support/FakeClockOptions.h"
@@ -30,7 +30,7 @@ protected:
 
     static engine::EngineOptions Options() {
         engine::EngineOptions options = testing_support::FakeClockOptions();
-        options.settings.Set(ZOdirid::Update::kUpdateLoopbackHttpSetting.Key(), "true");
+        options.settings.Set(engine::io::kAllowLoopbackHttpSetting.Key(), "true");
         return options;
     }
     void Set(const std::string& key, const std::string& value) { engine_.GetSettings().Set(key, value); }
