@@ -63,6 +63,9 @@ private:
     std::vector<std::string> seen_;
 };
 
+// The socket reported its opening and the server has taken the connection, so it can send on it.
+bool BothOpen(const Events& events, const FakeWsServer& server) { return events.Saw("opened") && Eventually([&] { return server.OpenNow() == 1; }); }
+
 WebSocketUrl Url(const std::string& text) {
     std::optional<WebSocketUrl> url = WebSocketUrl::Parse(text);
     if (!url) throw std::invalid_argument("not a WebSocket address: " + text);
@@ -130,7 +133,7 @@ TEST(WebSocket, SendsAndReceivesTextInOrderAndReportsADrop) {
     WebSocket socket(Url(server.Url()));
     socket.Send("early");  // queued until the connection is open
     socket.Open(events.Listener());
-    ASSERT_TRUE(events.Saw("opened"));
+    ASSERT_TRUE(BothOpen(events, server));
     socket.Send("second");
     ASSERT_TRUE(Eventually([&] { return server.Received().size() == 2; }));
     EXPECT_EQ(server.Received(), (std::vector<std::string>{"early", "second"}));
@@ -171,7 +174,7 @@ TEST(WebSocket, AMessageOverTheCapClosesTheConnection) {
     Events events;
     WebSocket socket(Url(server.Url()), WebSocketOptions{.maxMessageBytes = 16});
     socket.Open(events.Listener());
-    ASSERT_TRUE(events.Saw("opened"));
+    ASSERT_TRUE(BothOpen(events, server));
     server.Send(std::string(16, 'a'));
     server.Send(std::string(17, 'b'));
     ASSERT_TRUE(events.Saw("closed"));
@@ -205,6 +208,7 @@ TEST(WebSocket, SecureConnectionsOpenOnlyToACertificateThatChecks) {
         ASSERT_TRUE(Eventually([&] { return !events.Seen().empty(); }));
         EXPECT_EQ(events.Seen().front(), c.opens ? "opened" : "closed");
         if (c.opens) {
+            ASSERT_TRUE(BothOpen(events, server));
             server.Send("secret");
             EXPECT_TRUE(events.Saw("message:secret"));
         }
