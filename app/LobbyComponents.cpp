@@ -1,7 +1,15 @@
 #include "app/GameComponents.h"
 #include "engine/layout/ComponentTypes.h"
+#include "lobby/BreathPoint.h"
 #include "lobby/CloseBtn.h"
+#include "lobby/LevelBlock.h"
+#include "lobby/LevelCellManager.h"
+#include "lobby/LobbySceneManager.h"
+#include "lobby/LobbyScenePos.h"
 #include "lobby/LobbyUIMod.h"
+#include "lobby/RandomPoints.h"
+#include "lobby/RedPointController.h"
+#include "lobby/RoleAnimControl.h"
 #include "lobby/Tutorial.h"
 #include "lobby/UI/AudioManager.h"
 #include "lobby/UI/AudioPlayer.h"
@@ -10,16 +18,24 @@
 #include "lobby/UI/CommonDialog.h"
 #include "lobby/UI/CommonTip.h"
 #include "lobby/UI/DialogTween.h"
+#include "lobby/UI/DiamondNum.h"
+#include "lobby/UI/LevelItemCell.h"
 #include "lobby/UI/LocalizationBoard.h"
+#include "lobby/UI/MainBGManager.h"
+#include "lobby/UI/MainBgRestaurant.h"
+#include "lobby/UI/MainBoard.h"
 #include "lobby/UI/MenuBackBtn.h"
 #include "lobby/UI/PlaySfxOnEnable.h"
 #include "lobby/UI/SettingDialog.h"
 #include "lobby/UI/SettingToggle.h"
 #include "lobby/UI/ShowByFunc.h"
+#include "lobby/UI/Star.h"
+#include "lobby/UI/StarGroup.h"
 #include "lobby/UI/TabBtn.h"
 #include "lobby/UI/TweenOnUIShow.h"
 #include "lobby/UI/UIFadeIn.h"
 #include "lobby/UI/WaitTip.h"
+#include "lobby/UnlockPro.h"
 
 namespace fourkitchens {
 
@@ -35,6 +51,23 @@ void RegisterLobbyComponents() {
     ComponentTypes::Register<UI::ShowByFunc>();
     ComponentTypes::Register<UI::TabBtn>();
     ComponentTypes::Register<CloseBtn>();
+    ComponentTypes::Register<BreathPoint>();
+    ComponentTypes::Register<LevelBlock>();
+    ComponentTypes::Register<LevelCellManager>();
+    ComponentTypes::Register<LobbySceneManager>();
+    ComponentTypes::Register<LobbyScenePos>();
+    ComponentTypes::Register<RandomPoints>();
+    ComponentTypes::Register<RedPointController>();
+    ComponentTypes::Register<RoleAnimControl>();
+    ComponentTypes::Register<Tutorial>();
+    ComponentTypes::Register<UnlockPro>();
+    ComponentTypes::Register<UI::DiamondNum>();
+    ComponentTypes::Register<UI::LevelItemCell>();
+    ComponentTypes::Register<UI::MainBGManager>();
+    ComponentTypes::Register<UI::MainBgRestaurant>();
+    ComponentTypes::Register<UI::MainBoard>();
+    ComponentTypes::Register<UI::Star>();
+    ComponentTypes::Register<UI::StarGroup>();
     ComponentTypes::Register<UI::AutoAudioBtn>();
     ComponentTypes::Register<UI::Black>();
     ComponentTypes::Register<UI::CommonDialog>();
@@ -44,7 +77,6 @@ void RegisterLobbyComponents() {
     ComponentTypes::Register<UI::TweenOnUIShow>();
     ComponentTypes::Register<UI::UIFadeIn>();
     ComponentTypes::Register<UI::WaitTip>();
-    ComponentTypes::Register<Tutorial>();
 }
 
 }  // namespace fourkitchens

@@ -24,6 +24,16 @@ engine::Routine Tutorial::StartGuidanceInHall() {
     co_return;
 }
 
+engine::Routine Tutorial::StartGuidanceInLobby() {
+    calls_.push_back("StartGuidanceInLobby");
+    co_return;
+}
+
+engine::Routine Tutorial::StartGuidanceShop() {
+    calls_.push_back("StartGuidanceShop");
+    co_return;
+}
+
 void Tutorial::HideTutorialItem() { calls_.push_back("HideTutorialItem"); }
 
 void Tutorial::StartSpecificGuidance(engine::Vec3 pos, GuidanceType guidanceType) {

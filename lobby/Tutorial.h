@@ -19,13 +19,22 @@ class Tutorial : public engine::Behaviour {
 public:
     static void Fields(ZOdirid::Data::Json::FieldVisitor&) {}
 
+    // Run by the lobby and shop sequences: the level choice's start and upgrade buttons, the item
+    // tip's upgrade button and its close handler. The dialogs add to them at every showing.
+    engine::MulticastDelegate<void()> OnLevelEnterClick;
+    engine::MulticastDelegate<void()> OnUpgradeBtnClick;
+    engine::MulticastDelegate<void()> OnConfirmUpgrade;
+    engine::MulticastDelegate<void()> OnExitShopBtnClick;
     // Run by the burnt-food lesson: every griddle whose food is burnt adds its clear handler.
     engine::MulticastDelegate<void()> OnBlackFoodBtnClick;
     // Run by the finished-food lesson with 0, the plain cake: the plates' long press.
     engine::MulticastDelegate<void(int)> OnFinishedFoofClick;
 
-    // The kitchen sequence, started by the caller on this component.
+    // The kitchen, lobby and shop sequences, started by the caller on this component; without an
+    // overlay the lobby and shop sequences end at once.
     engine::Routine StartGuidanceInHall();
+    engine::Routine StartGuidanceInLobby();
+    engine::Routine StartGuidanceShop();
     void HideTutorialItem();
     // A long-press lesson on the station at pos: BlackFood or FinishedFood. Any other kind throws
     // std::out_of_range before anything changes.

@@ -1,36 +1,48 @@
 #pragma once
 
-#include <optional>
-
+#include "data/json/FieldVisitor.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
-#include "framework/Singleton.h"
 #include "engine/core/TypeNames.h"
+#include "engine/gui/Button.h"
+#include "engine/gui/Text.h"
+#include "engine/layout/ReferenceFields.h"
+#include "framework/Singleton.h"
 
 namespace UI {
 
-// The lobby's diamond counter, reached through Ins while one exists. Until the lobby's top bar draws
-// it, the counter keeps the count it was last asked to show.
+// The lobby's diamond counter, reached through Ins (the counter last enabled): a change counts up
+// or down over a second of scaled time; a click offers diamonds for a video. Flying diamond icons
+// land on AnimTargetPos.
 class DiamondNum : public Singleton<DiamondNum> {
 public:
-    // A shown count running from `from` to `to`.
-    struct Count {
-        int from = 0;
-        int to = 0;
-        friend bool operator==(const Count&, const Count&) = default;
-    };
-
-    // Where flying diamond icons end: this object's position.
     engine::Handle<engine::SceneObject> AnimTargetPos;
+    engine::Handle<engine::gui::Text> DiamondNumText;
+    engine::Handle<engine::gui::Button> SelfBtn;
+    float _winCoinsTweenTime = 1;
+
+    static void Fields(ZOdirid::Data::Json::FieldVisitor& v) {
+        v.Field("AnimTargetPos", &DiamondNum::AnimTargetPos);
+        v.Field("DiamondNumText", &DiamondNum::DiamondNumText);
+        v.Field("SelfBtn", &DiamondNum::SelfBtn);
+    }
 
     // Counts the shown number from oldValue to endValue while the counter's object is active;
-    // otherwise nothing.
+    // otherwise the next enabling shows the count.
     void SetDiamondNumShow(int oldValue, int endValue);
-    // The count last started, if any.
-    const std::optional<Count>& ShownCount() const { return shownCount_; }
+    void OnDiamondValueChanged(int oldValue, int endValue) { SetDiamondNumShow(oldValue, endValue); }
+    void OnSelfClick();
+
+protected:
+    void OnCreate() override;
+    void OnEnabled() override;
+    void OnStart() override { ShowCount(); }
 
 private:
-    std::optional<Count> shownCount_;
+    engine::Routine Count(int oldValue, int endValue);
+    void ShowCount();
+    void Show(int value);
 };
 
 }  // namespace UI

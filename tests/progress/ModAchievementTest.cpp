@@ -36,7 +36,7 @@ TEST_F(ModAchievementTest, TiersAreClaimedOneByOneWithTheirRewards) {
     ModAchievement& mod = Make<ModAchievement>();
     const auto combos = Find(mod, AchievementType::GetThreeCombos);
     mod.AddProgress(AchievementType::GetThreeCombos, 60);
-    EXPECT_TRUE(lobby.AchievementPoint());
+    EXPECT_TRUE(AchievementDot(lobby));
     EXPECT_TRUE(mod.ShowRedPoint());
 
     struct Step {

@@ -79,7 +79,7 @@ TEST_F(ModDailyTaskTest, CompletingATaskInTheLobbyRaisesTheDotAndTheEventOnce) {
     tasks.AddProgress(type, 1);
     tasks.AddProgress(type, 1);
     EXPECT_TRUE(tasks.ShowRedPoint());
-    EXPECT_TRUE(lobby.AchievementPoint());
+    EXPECT_TRUE(AchievementDot(lobby));
     ASSERT_EQ(GameClient::StatEvent::FiredEvents().size(), eventsBefore + 1);
     EXPECT_EQ(GameClient::StatEvent::FiredEvents().back().id, "任务完成");
 
@@ -91,7 +91,7 @@ TEST_F(ModDailyTaskTest, CompletingATaskInTheLobbyRaisesTheDotAndTheEventOnce) {
     EXPECT_FALSE(tasks.ShowRedPoint());
     lobby.SetAchievementPoint(false);
     tasks.AddProgress(type, 5);
-    EXPECT_FALSE(lobby.AchievementPoint());
+    EXPECT_FALSE(AchievementDot(lobby));
     EXPECT_EQ(GameClient::StatEvent::FiredEvents().size(), eventsBefore + 1);
 }
 

@@ -30,8 +30,16 @@ protected:
         mod->Load();
         return *mod;
     }
-    // The lobby is loaded: its red-dot controller exists.
-    RedPointController& Lobby() { return *engine::SceneObject::Create("Lobby")->AddComponent<RedPointController>(); }
+    // The lobby is loaded: its red-dot controller exists, with its achievement dot.
+    RedPointController& Lobby() {
+        engine::SceneObject* lobby = engine::SceneObject::Create("Lobby");
+        lobby->SetActive(false);
+        auto* dots = lobby->AddComponent<RedPointController>();
+        dots->AchievementPoint = engine::SceneObject::Create("AchievementPoint", lobby);
+        lobby->SetActive(true);
+        return *dots;
+    }
+    static bool AchievementDot(const RedPointController& dots) { return dots.AchievementPoint->ActiveSelf(); }
 
     void NextDays(int days) { clock_->Advance(static_cast<double>(days * kDay)); }
     std::int64_t Today() const { return UI::TimeUtil::TodayStamp(); }

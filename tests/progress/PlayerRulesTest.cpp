@@ -8,7 +8,9 @@
 #include "PlayerFixture.h"
 #include "client/GameClient/StatEvent.h"
 #include "data/security/EncryptedPrefs.h"
+#include "engine/core/HeadlessRunner.h"
 #include "engine/core/SceneManager.h"
+#include "engine/gui/Text.h"
 #include "kitchen/ModWindowDialog.h"
 #include "lobby/LobbyUIMod.h"
 #include "lobby/UI/DiamondNum.h"
@@ -58,16 +60,32 @@ TEST_F(PlayerRules, CoinAndDiamondChangesReportSpendingAndIncome) {
     }
 }
 
-TEST_F(PlayerRules, DiamondChangesCountOnTheLobbyCounterOnlyWhileItIsActive) {
-    auto* counter = engine::SceneObject::Create("DiamondNum")->AddComponent<UI::DiamondNum>();
-    player_->DiamondNum(40);
-    ASSERT_TRUE(counter->ShownCount());
-    EXPECT_EQ(*counter->ShownCount(), (UI::DiamondNum::Count{0, 40}));
+TEST_F(PlayerRules, DiamondChangesCountOnTheLobbyCounterOverASecondOrShowWhenItIsShownAgain) {
+    engine::SceneObject* object = engine::SceneObject::Create("DiamondNum");
+    object->SetActive(false);
+    auto* counter = object->AddComponent<UI::DiamondNum>();
+    auto* text = engine::SceneObject::Create("Text", object)->AddComponent<engine::gui::Text>();
+    counter->DiamondNumText = text;
+    player_->DiamondNum(120);
+    object->SetActive(true);
+    EXPECT_EQ(text->Content(), "120");
 
-    counter->Owner().SetActive(false);
+    engine::HeadlessRunner runner(*engine_, 0.1f);
+    player_->DiamondNum(220);
+    runner.Seconds(0.5);
+    const int halfway = std::stoi(text->Content());
+    EXPECT_GE(halfway, 160);
+    EXPECT_LE(halfway, 180);
+    runner.Seconds(0.6);
+    EXPECT_EQ(text->Content(), "220");
+
+    object->SetActive(false);
     player_->DiamondNum(10);
-    EXPECT_EQ(*counter->ShownCount(), (UI::DiamondNum::Count{0, 40}));
-    EXPECT_EQ(player_->DiamondNum(), 10);
+    runner.Seconds(1.5);
+    EXPECT_EQ(text->Content(), "220") << "hidden: nothing counts";
+    object->SetActive(true);
+    EXPECT_EQ(text->Content(), "10");
+    EXPECT_EQ(UI::DiamondNum::Ins().Get(), counter);
 }
 
 TEST_F(PlayerRules, StaminaIsClampedAndASetOfExactlyFourRestartsTheCountdown) {
