@@ -16,3 +16,5 @@ void ShownDialogs::Add(std::string dialog, std::string argument) {
 }
 
 const std::vector<ShownDialogs::Shown>& ShownDialogs::All() { return shown; }
+
+void ShownDialogs::Clear() { shown.clear(); }

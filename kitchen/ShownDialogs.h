@@ -14,4 +14,5 @@ public:
 
     static void Add(std::string dialog, std::string argument = {});
     static const std::vector<Shown>& All();
+    static void Clear();
 };

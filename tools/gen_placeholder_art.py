@@ -394,6 +394,10 @@ SPRITES = {
     "UI/Reward/DishesImg": (lambda: dish("Dishes", 64), None),
     "UI/Reward/GoodImg": (lambda: smile(64), None),
     "UI/PauseBtn": (lambda: pause(64), None),
+    # The lobby map's level buttons and their stars.
+    "UI/Star": (lambda: star(48), None),
+    "UI/LevelOpen": (lambda: disc(96, (240, 150, 40, 255)), None),
+    "UI/LevelLocked": (lambda: disc(96, (150, 150, 160, 255)), None),
 }
 SPRITES.update({path: (lambda name=path.rsplit("/", 1)[1]: dish(name, 64), None) for path in dish_paths()})
 # The griddle's rings, at the paths the "Asset/AssetManager" asset names, their backgrounds and looks.

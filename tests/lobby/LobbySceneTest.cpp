@@ -1,0 +1,228 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/io/PrefStore.h"
+#include "kitchen/KitchenFixture.h"
+#include "kitchen/ShownDialogs.h"
+#include "lobby/LevelBlock.h"
+#include "lobby/LobbyUIMod.h"
+#include "lobby/UI/AchievementDialog.h"
+#include "lobby/UI/DailyBonusDialog.h"
+#include "lobby/LevelCellManager.h"
+#include "lobby/LobbySceneManager.h"
+#include "lobby/UI/AudioManager.h"
+#include "lobby/UI/MainBoard.h"
+#include "progress/GlobalData.h"
+#include "progress/GlobalSaveData.h"
+#include "ui/DiamondPool.h"
+
+namespace {
+
+using engine::SceneObject;
+
+// The booted game in the lobby, with the tutorial finished unless a test says otherwise.
+class LobbySceneTest : public kitchen_test::KitchenFixture {
+protected:
+    // Boots, lets `before` change the player's state, then loads the lobby afresh and runs a second.
+    // The star map starts as a new player's each time.
+    void EnterLobby(const std::function<void(GlobalData&)>& before = {}) {
+        if (!inGame_) Boot();
+        inGame_ = true;
+        GlobalData& player = *GlobalData::Ins();
+        player.IsFinishGuidance(true);
+        Dictionary<int> fresh;
+        for (int key : LevelCellManager::MapKeys()) fresh.Add(key, key == 101 ? 0 : -1);
+        player.LevelCellInfoDict(fresh);
+        ShownDialogs::Clear();
+        if (before) before(player);
+        ReloadLobby();
+    }
+    void ReloadLobby() {
+        engine::SceneManager::LoadScene("Lobby");
+        runner_.Seconds(1.2);
+    }
+
+    static UI::MainBoard& Board() { return *UI::MainBoard::Ins(); }
+    // The path of an object from its root, as the tap driver finds it.
+    static std::string PathOf(const SceneObject& object) {
+        std::string path = object.Name();
+        for (const SceneObject* up = object.Parent(); up; up = up->Parent()) path = up->Name() + "/" + path;
+        return path;
+    }
+    static SceneObject& Block(int key) {
+        SceneObject* content = Board().ScrollRect_->Content() ? &Board().ScrollRect_->Content()->Owner() : nullptr;
+        for (SceneObject* section : content->Children())
+            if (SceneObject* block = section->Find(std::to_string(key))) return *block;
+        throw std::invalid_argument("no block " + std::to_string(key));
+    }
+    static void Stars(GlobalData& player, std::initializer_list<std::pair<int, int>> keys) {
+        for (const auto& [key, stars] : keys) player.SetLevelIndex(key, stars);
+    }
+    // Gives every level of restaurant 1 and then 2 stars until the total is `total` (at most 3 a level).
+    static void StarTotal(GlobalData& player, int total) {
+        for (int key : LevelCellManager::MapKeys()) {
+            const int stars = std::min(3, total);
+            if (stars <= 0) break;
+            player.SetLevelIndex(key, stars);
+            total -= stars;
+        }
+    }
+    std::vector<std::string> ShownNames() const {
+        std::vector<std::string> names;
+        for (const auto& shown : Dialogs()) names.push_back(shown.dialog + (shown.argument.empty() ? "" : " " + shown.argument));
+        return names;
+    }
+    static bool TopScreenIs(const std::string& name) {
+        const LobbyUIMod* lobby = LobbyUIMod::Ins().Get();
+        if (!lobby || lobby->Pages.empty() || lobby->Pages.back().Groups.empty()) return false;
+        return lobby->Pages.back().Groups.back()->Items.back().Instance->Name() == name;
+    }
+
+    bool inGame_ = false;
+};
+
+TEST_F(LobbySceneTest, AFirstRunEntersTheFirstLevelAboutATenthOfASecondAfterTheBoardShows) {
+    Boot();
+    ASSERT_TRUE(UI::MainBoard::Ins());
+    EXPECT_EQ(ActiveScene(), "Lobby");
+    runner_.Seconds(0.2);
+    EXPECT_EQ(ActiveScene(), "Restaurant");
+    EXPECT_EQ(GlobalData::CurrentLevel, 10101);
+    EXPECT_TRUE(GlobalData::IsRunningGuidance);
+    EXPECT_TRUE(ShownNames().empty() || ShownNames().front().rfind("LevelChoiceDialog", 0) != 0) << "no next-level offer";
+}
+
+TEST_F(LobbySceneTest, ANewMapShowsOnlyTheFirstLevelOpenAndNumbered) {
+    EnterLobby();
+    for (int key : LevelCellManager::MapKeys()) {
+        const LevelBlock& block = *Block(key).GetComponent<LevelBlock>();
+        const bool open = key == 101;
+        EXPECT_EQ(block.cutStarNum, open ? 0 : -1) << key;
+        EXPECT_EQ(block.lockImg->ActiveSelf(), !open) << key;
+        EXPECT_EQ(block.unlockImg->ActiveSelf(), open) << key;
+        EXPECT_EQ(block.levelIndexText->Owner().ActiveSelf(), open) << key;
+        EXPECT_EQ(block.buttonSelf->Interactable(), open) << key;
+    }
+    EXPECT_EQ(Block(101).GetComponent<LevelBlock>()->levelIndexText->Content(), "1");
+}
+
+TEST_F(LobbySceneTest, RestaurantButtonsOpenAtTheirStarTotalsAndTheNextRestaurantsFirstLevelOpensExactlyThere) {
+    struct Case {
+        int total;
+        std::vector<bool> interactable;
+        int opened;  // 0: none
+    };
+    for (const Case& c : {Case{29, {true, false, false, false}, 0}, Case{30, {true, true, false, false}, 201},
+                          Case{59, {true, true, false, false}, 0}, Case{60, {true, true, true, false}, 301},
+                          Case{119, {true, true, true, false}, 0}, Case{120, {true, true, true, true}, 401}}) {
+        EnterLobby([&c](GlobalData& player) { StarTotal(player, c.total); });
+        const engine::gui::Button* shops[] = {Board().ResShop1.Get(), Board().ResShop2.Get(), Board().ResShop3.Get(),
+                                              Board().ResShop4.Get()};
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(shops[i]->Interactable(), c.interactable[i]) << c.total << " shop " << i + 1;
+        const Dictionary<int> stars = GlobalData::Ins()->LevelCellInfoDict();
+        for (int key : {201, 301, 401}) EXPECT_EQ(*stars.Find(key) == 0, key == c.opened) << c.total << " key " << key;
+    }
+}
+
+TEST_F(LobbySceneTest, TappingALevelAsksForItsNextStarAndAThreeStarLevelIgnoresIt) {
+    EnterLobby([](GlobalData& player) { Stars(player, {{101, 3}, {102, 2}, {103, 0}}); });
+    taps_.Tap(PathOf(Block(101)));
+    EXPECT_TRUE(ShownNames().empty());
+    taps_.Tap(PathOf(Block(102)));
+    taps_.Tap(PathOf(Block(103)));
+    EXPECT_EQ(ShownNames(), (std::vector<std::string>{"LevelChoiceDialog 1,2,3,2", "LevelChoiceDialog 1,3,1,3"}));
+    const LevelBlock& won = *Block(101).GetComponent<LevelBlock>();
+    EXPECT_TRUE(won.Wing->ActiveSelf());
+    int lit = 0;
+    for (const SceneObject* star : won.StarTran->Children()) lit += star->ActiveSelf();
+    EXPECT_EQ(lit, 3);
+}
+
+TEST_F(LobbySceneTest, TheWinFlightPlaysOnTheFirstVisitOnly) {
+    EnterLobby([](GlobalData& player) {
+        Stars(player, {{101, 1}});
+        player.saveData->CutWinLevelIndex(101);
+    });
+    EXPECT_EQ(GlobalData::Ins()->saveData->CutWinLevelIndex(), -1);
+    const int spawned = static_cast<int>(VUI::DiamondPool::Ins()->Owner().ChildCount());
+    EXPECT_GT(spawned, 0) << "icons flew from the pool";
+    ReloadLobby();
+    EXPECT_EQ(GlobalData::Ins()->saveData->CutWinLevelIndex(), -1);
+}
+
+TEST_F(LobbySceneTest, AfterAWinTheLobbyOffersTheNextLevel) {
+    struct Case {
+        std::vector<std::pair<int, int>> stars;
+        bool offered;
+        std::string offer;
+    };
+    const std::vector<Case> cases = {
+        {{{101, 3}, {102, 3}, {103, 3}, {104, 2}, {105, 0}}, true, "LevelChoiceDialog 1,5,1,5"},
+        {{{101, 3}, {102, 2}, {103, 3}, {104, 1}}, true, "LevelChoiceDialog 1,4,2,4"},
+        {{{101, 3}, {102, 0}}, false, ""},
+    };
+    for (const Case& c : cases) {
+        GlobalData::IsOpenNextLevel = true;
+        EnterLobby([&c](GlobalData& player) {
+            for (const auto& [key, stars] : c.stars) player.SetLevelIndex(key, stars);
+        });
+        EXPECT_EQ(!GlobalData::IsOpenNextLevel, c.offered) << c.offer;
+        if (c.offered) EXPECT_EQ(ShownNames(), std::vector<std::string>{c.offer});
+        if (!c.offered) EXPECT_TRUE(ShownNames().empty()) << "a key below 104 keeps the flag and offers nothing";
+        GlobalData::IsOpenNextLevel = false;
+    }
+}
+
+TEST_F(LobbySceneTest, TheMapPositionSurvivesARoundTripToTheRestaurant) {
+    EnterLobby();
+    engine::gui::LayoutRect& content = *Board().ScrollRect_->Content();
+    content.Owner().GetTransform().SetLocalPosition({0, 1234.5f, 0});
+    EnterLevel(10101, 1);
+    EXPECT_EQ(engine::io::PrefStore::Current().GetString("scrollRectPos"), "[0,1234.5,0]");
+    ReloadLobby();
+    EXPECT_FLOAT_EQ(Board().ScrollRect_->Content()->Owner().GetTransform().LocalPosition().y, 1234.5f);
+
+    EnterLevel(10101, 1);
+    engine::io::PrefStore::Current().SetString("scrollRectPos", "[0,oops,0]");
+    testing_support::LogCapture log;
+    ReloadLobby();
+    EXPECT_TRUE(log.Contains("cannot be read"));
+    EXPECT_NE(Board().ScrollRect_->Content()->Owner().GetTransform().LocalPosition().y, 1234.5f) << "as laid out";
+}
+
+TEST_F(LobbySceneTest, TheMusicCheckRaisesAQuietMusicToFullOnce) {
+    EnterLobby([](GlobalData&) { UI::AudioManager::Ins()->MusicPlayer->Vol(0.3f); });
+    EXPECT_EQ(UI::AudioManager::Ins()->MusicPlayer->Vol(), 1);
+    EXPECT_EQ(engine::io::PrefStore::Current().GetString("checkMusic"), "checkMusic");
+    UI::AudioManager::Ins()->MusicPlayer->Vol(0.3f);
+    ReloadLobby();
+    EXPECT_FLOAT_EQ(UI::AudioManager::Ins()->MusicPlayer->Vol(), 0.3f) << "once only";
+}
+
+TEST_F(LobbySceneTest, AFullMusicVolumeWritesNoCheckKey) {
+    EnterLobby([](GlobalData&) { UI::AudioManager::Ins()->MusicPlayer->Vol(1); });
+    EXPECT_FALSE(engine::io::PrefStore::Current().HasKey("checkMusic"));
+}
+
+TEST_F(LobbySceneTest, EveryBoardButtonOpensItsScreenOrRecordsItsCall) {
+    EnterLobby([](GlobalData& player) { StarTotal(player, 120); });
+    const std::string board = PathOf(Board().Owner());
+    for (const char* button : {"BottomBar/ShopBtn", "BottomBar/PiggyBankBtn", "BottomBar/ResShop1", "BottomBar/ResShop4"})
+        taps_.Tap(board + "/" + button);
+    EXPECT_EQ(ShownNames(), (std::vector<std::string>{"ShopDialog", "PiggyBankDialog", "HallOneShopBoard 1", "HallOneShopBoard 4"}));
+    const int achievements = UI::AchievementDialog::Opened();
+    const int bonuses = UI::DailyBonusDialog::Opened();
+    taps_.Tap(board + "/BottomBar/AchievementBtn");
+    taps_.Tap(board + "/BottomBar/LoginRewardBtn");
+    EXPECT_EQ(UI::AchievementDialog::Opened(), achievements + 1);
+    EXPECT_EQ(UI::DailyBonusDialog::Opened(), bonuses + 1);
+    taps_.Tap(board + "/TopBar/SettingBtn");
+    EXPECT_TRUE(TopScreenIs("SettingDialog"));
+}
+
+}  // namespace
