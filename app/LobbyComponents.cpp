@@ -19,6 +19,7 @@
 #include "lobby/UI/CommonTip.h"
 #include "lobby/UI/DialogTween.h"
 #include "lobby/UI/DiamondNum.h"
+#include "lobby/UI/FullScreen.h"
 #include "lobby/UI/LevelItemCell.h"
 #include "lobby/UI/LocalizationBoard.h"
 #include "lobby/UI/MainBGManager.h"
@@ -26,6 +27,7 @@
 #include "lobby/UI/MainBoard.h"
 #include "lobby/UI/MenuBackBtn.h"
 #include "lobby/UI/PlaySfxOnEnable.h"
+#include "lobby/UI/ScreenFit.h"
 #include "lobby/UI/SettingDialog.h"
 #include "lobby/UI/SettingToggle.h"
 #include "lobby/UI/ShowByFunc.h"
@@ -51,6 +53,8 @@ void RegisterLobbyComponents() {
     ComponentTypes::Register<UI::ShowByFunc>();
     ComponentTypes::Register<UI::TabBtn>();
     ComponentTypes::Register<CloseBtn>();
+    ComponentTypes::Register<UI::ScreenFit>();
+    ComponentTypes::Register<UI::FullScreen>();
     ComponentTypes::Register<BreathPoint>();
     ComponentTypes::Register<LevelBlock>();
     ComponentTypes::Register<LevelCellManager>();

@@ -21,10 +21,13 @@
 #include "engine/res/TextAsset.h"
 #include "framework/GameControl.h"
 #include "framework/MessengerHelper.h"
+#include "lobby/LobbySceneManager.h"
+#include "lobby/LobbyUIMod.h"
 #include "lobby/UI/AudioManager.h"
 #include "progress/DataController.h"
 #include "progress/GlobalData.h"
 #include "progress/GlobalSaveData.h"
+#include "ui/DiamondPool.h"
 
 namespace {
 
@@ -104,17 +107,18 @@ TEST_F(BootSceneLayoutTest, BootSceneHasThreeAudioChannelsOnlyMusicLooping) {
     }
 }
 
-TEST_F(BootSceneLayoutTest, LobbyFromItsFileIsThePlaceholderCanvasWithItsTitle) {
+TEST_F(BootSceneLayoutTest, LobbyFromItsFileHasItsManagerStackPoolAndInactiveTutorial) {
     engine_.LoadSceneNow("Lobby");
-    const std::vector<SceneObject*> roots = SceneManager::ActiveScene().RootObjects();
-    ASSERT_EQ(roots.size(), 1u);
-    EXPECT_EQ(roots[0]->Name(), "Lobby");
-    EXPECT_NE(roots[0]->GetComponent<engine::gui::Canvas>(), nullptr);
-    SceneObject* title = roots[0]->Find("Title");
-    ASSERT_NE(title, nullptr);
-    const auto* text = title->GetComponent<engine::gui::Text>();
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->Content(), "fourkitchens");
+    EXPECT_THAT(Contents(SceneManager::ActiveScene().RootObjects()),
+                ElementsAre("EventSystem: EventSystem", "LobbySceneManager: LobbySceneManager LobbyScenePos children",
+                            "LobbyCanvas: Canvas children"));
+    const LobbySceneManager& manager = *LobbySceneManager::Ins();
+    ASSERT_TRUE(manager.Tutorial_);
+    EXPECT_FALSE(manager.Tutorial->ActiveSelf());
+    EXPECT_TRUE(LobbyUIMod::Ins());
+    ASSERT_TRUE(VUI::DiamondPool::Ins());
+    EXPECT_TRUE(VUI::DiamondPool::Ins()->pigDiaPos);
+    EXPECT_EQ(manager.LobbyScenePos->posArr.size(), 2u);
 }
 
 }  // namespace

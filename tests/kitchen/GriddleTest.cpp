@@ -179,7 +179,9 @@ TEST_F(GriddleTest, TheRingShowsCookingThenBurningAndTheSizzleStopsWhenCooked) {
 }
 
 TEST_F(GriddleTest, BoostersSwitchedDuringTheLevel) {
-    // Quick cook chosen at set-up and switched off later: the cooking time stays short.
+    // Quick cook chosen at set-up and switched off later: the cooking time stays short. It is chosen
+    // once the lobby is up, as the level choice does: the lobby clears the last level's boosters.
+    Boot();
     GlobalData::IsOpenQuickCook = true;
     Start();
     ComalStateControl& quick = AddGriddle(1);
