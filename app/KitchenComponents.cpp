@@ -1,6 +1,7 @@
 #include "app/GameComponents.h"
 #include "engine/layout/ComponentTypes.h"
 #include "kitchen/BGDownManager.h"
+#include "kitchen/BatterControl.h"
 #include "kitchen/BGUpManager.h"
 #include "kitchen/Comal.h"
 #include "kitchen/ComalStateControl.h"
@@ -16,6 +17,7 @@
 #include "kitchen/ModWindowHall.h"
 #include "kitchen/MultipleAudio.h"
 #include "kitchen/OrderCanvas.h"
+#include "kitchen/OrderStateControl.h"
 #include "kitchen/OrdersGenerator.h"
 #include "kitchen/RoleGenerator.h"
 #include "kitchen/SwitchImgByLevel.h"
@@ -43,6 +45,8 @@ void RegisterKitchenComponents() {
     ComponentTypes::Register<OrderCanvas>();
     ComponentTypes::Register<TopBar>();
     ComponentTypes::Register<OrdersGenerator>();
+    ComponentTypes::Register<OrderStateControl>();
+    ComponentTypes::Register<BatterControl>();
     ComponentTypes::Register<RoleGenerator>();
     ComponentTypes::Register<HallOneBoard>();
     ComponentTypes::Register<HallTwoBoard>();

@@ -2,6 +2,8 @@
 #include "engine/layout/ComponentTypes.h"
 #include "ui/DiamondPool.h"
 #include "ui/KPool/AnimPool.h"
+#include "ui/KPool/OrderBasePool.h"
+#include "ui/TweenScale.h"
 #include "ui/DontDestroyThis.h"
 #include "ui/ModTip.h"
 #include "ui/TestMivoGrey.h"
@@ -42,6 +44,8 @@ void RegisterUIComponents() {
     ComponentTypes::Register<UI::ModTip>();
     ComponentTypes::Register<VUI::DiamondPool>();
     ComponentTypes::Register<AnimPool>();
+    ComponentTypes::Register<OrderBasePool>();
+    ComponentTypes::Register<TweenScale>();
     ComponentTypes::Register<UIEffectOrder>();
     ComponentTypes::Register<Empty4Raycast>();
     ComponentTypes::Register<AnimatorCheckEnd>();

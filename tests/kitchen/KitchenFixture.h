@@ -75,8 +75,10 @@ protected:
         tables.ReadTable();
     }
     // An edit that sets one cell of the level's row in a table of the level asset: "levelOutSide"
-    // (column 8 is openPatience) or "restaurant_1" … "restaurant_4" (1 levelTime, 2 personNum).
-    static std::function<std::string(std::string)> LevelCell(std::string table, int levelId, int column, int value) {
+    // (3 secondGoalType, 4 … 6 the goals, 8 openPatience) or "restaurant_1" … "restaurant_4"
+    // (1 levelTime, 2 personNum, then the dish counts, OrderIndex and the load type).
+    template <class V>
+    static std::function<std::string(std::string)> LevelCell(std::string table, int levelId, int column, V value) {
         return [table, levelId, column, value](std::string text) {
             using ZOdirid::Data::Json::JToken;
             const auto asset = JToken::Parse(text);

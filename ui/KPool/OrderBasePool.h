@@ -1,9 +1,13 @@
 #pragma once
 
+#include "data/json/FieldVisitor.h"
 #include "engine/core/TypeNames.h"
 #include "ui/UIPool.h"
 
-// The pool of the order panels and their dish icons.
-class OrderBasePool : public VUI::UIPool {};
+// The pool of an order panel's dish icons.
+class OrderBasePool : public VUI::UIPool {
+public:
+    static void Fields(ZOdirid::Data::Json::FieldVisitor&) {}
+};
 
 FK_TYPE_NAME(OrderBasePool, "OrderBasePool")
