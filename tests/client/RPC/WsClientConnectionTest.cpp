@@ -104,6 +104,9 @@ TEST_F(WsClientConnectionTest, ARequestWithoutAnswerTimesOutAfterThirtySecondsWh
         Step(1);
         // Wait for each pong, so that the connection never looks silent.
         ASSERT_TRUE(StepUntil([&] { return client.Ping != -1; }));
+        if (second == 1) {
+            EXPECT_EQ(server.Received().back(), R"({"T":"Ping","P":1000})");
+        }
     }
     EXPECT_TRUE(answers.empty());
     Step(1);

@@ -100,6 +100,11 @@ TEST_F(WsClientTest, TheServersRequestsReachTheirHandlersAndGetTheirAnswers) {
     EXPECT_EQ(pushed, std::vector<std::string>{"{}"});
     EXPECT_TRUE(log_.Contains("RPC处理发生异常\nhandler broke"));
 
+    StepSeconds(2);
+    server.Send(R"({"T":"Pong","P":500})");
+    ASSERT_TRUE(StepUntil([&] { return client.Ping != 0; }));
+    EXPECT_EQ(client.Ping, 1500);  // milliseconds since the ping's time stamp
+
     ASSERT_NE(held, nullptr);
     held->RetError("later", JToken::Create("partial"));
     EXPECT_EQ(Requests(server, 3).back(), R"({"T":"Resp","ID":12,"E":"later","P":"partial"})");
