@@ -157,13 +157,20 @@ TEST_F(WsClientConnectionTest, AFrameOverTheCapClosesTheConnectionAndTheClientRe
     ASSERT_TRUE(StepUntil([&] { return opened_ == 2; }));
 }
 
-TEST_F(WsClientConnectionTest, ClosingAndConnectingInOneFrameKeepsTheNewSocket) {
+TEST_F(WsClientConnectionTest, ClosingAndConnectingInOneFrameKeepsTheNewSocketAndIgnoresTheOldOne) {
     FakeWsServer server;
     WsClient& client = Connected(server);
+    std::vector<std::string> reasons;
+    client.OnServerKill.Add([&](std::string reason) { reasons.push_back(reason); });
+    // The old connection's last frame is already queued when it is closed.
+    server.Send(R"({"T":"Kill","R":"old"})");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     client.Close();
     client.Connect();
     ASSERT_TRUE(StepUntil([&] { return opened_ == 2; }));
+    Linger();
     EXPECT_EQ(closed_, 1);
+    EXPECT_TRUE(reasons.empty());
     EXPECT_TRUE(client.IsConnected());
 }
 
