@@ -1,4 +1,5 @@
 #include "app/GameComponents.h"
+#include "client/GameClient/Client.h"
 #include "client/ModMenu.h"
 #include "engine/layout/ComponentTypes.h"
 
@@ -6,6 +7,7 @@ namespace fourkitchens {
 
 void RegisterClientComponents() {
     using engine::layout::ComponentTypes;
+    ComponentTypes::Register<GameClient::Client>();
     ComponentTypes::Register<UI::ModMenu>();
 }
 

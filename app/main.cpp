@@ -8,6 +8,7 @@
 #include "app/Directories.h"
 #include "app/GameScenes.h"
 #include "app/MainLoop.h"
+#include "client/GameClient/ClientConfig.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/HttpTransport.h"
@@ -66,6 +67,13 @@ int main(int argc, char** argv) {
         return kUsageError;
     }
     engine::io::HttpTransport::Install(engine);
+    // A damaged installation stops here, before anything touches the saves.
+    try {
+        GameClient::ClientConfig::CheckBuiltIn();
+    } catch (const GameClient::ClientConfigError& error) {
+        std::cerr << "fourkitchens: " << error.what() << "\n";
+        return 1;
+    }
     try {
         engine::io::PrefStore::SetCurrent(std::make_unique<engine::io::SqlitePrefStore>(dataDir / "prefs.db"));
     } catch (const engine::io::PrefStoreError& error) {

@@ -2,19 +2,21 @@
 
 #include "client/GameClient/Client.h"
 #include "data/update/UpdateManager.h"
+#include "engine/core/Handle.h"
 #include "engine/core/StaticReset.h"
 
 namespace UI {
 
-const engine::Setting<std::string> kCheckUpdateUrlSetting{"checkUpdateUrl", ""};
-const engine::Setting<std::int32_t> kVersionCodeSetting{"versionCode", 1};
-const engine::Setting<std::string> kAppIdSetting{"appId", ""};
-const engine::Setting<std::string> kPkgTypeSetting{"pkgType", ""};
-const engine::Setting<std::string> kUdidSetting{"udid", ""};
-
 using ZOdirid::Update::UpdateManager;
 
 namespace {
+
+// What these settings gave now comes from the client.
+const engine::RetiredSetting kRetiredCheckUpdateUrl{
+    "checkUpdateUrl", "the update check goes to the platform service; set \"platformServiceUrl\""};
+const engine::RetiredSetting kRetiredVersionCode{"versionCode", "the version code comes from the built-in \"ClientConfig\""};
+const engine::RetiredSetting kRetiredPkgType{"pkgType", "the package type comes from the host"};
+const engine::RetiredSetting kRetiredUdid{"udid", "the device id comes from the host"};
 
 // Shared by every instance, like the time it stands for.
 std::int64_t passUpdateTime = 0;
@@ -29,16 +31,19 @@ std::int64_t ModMenu::PassUpdateTime() { return passUpdateTime; }
 
 void ModMenu::OnInit() {
     ++initCount_;
-    if (!GameClient::Client::Ins()) GameClient::Client::Create();
-    UpdateManager::Ins().Init(kVersionCodeSetting.Get());
-    CheckUpdateIfNeed();
-    clientInited_ = true;
+    // A client made earlier (by a test's set-up) is the one that starts.
+    GameClient::Client& client = GameClient::Client::Ins() ? *GameClient::Client::Ins() : GameClient::Client::Create();
+    UpdateManager::Ins().Init(client.Config.VersionCode);
+    engine::Handle<ModMenu> self(this);
+    client.Init([self] {
+        if (ModMenu* menu = self.Get()) menu->CheckUpdateIfNeed();
+    });
 }
 
 void ModMenu::CheckUpdateIfNeed() { CheckUpdateIfDue(); }
 
 void ModMenu::OnApplicationPause(bool paused) {
-    if (!paused && HasPassedCheck() && clientInited_) CheckUpdateIfNeed();
+    if (!paused && HasPassedCheck() && GameClient::Client::IsInited()) CheckUpdateIfNeed();
 }
 
 }  // namespace UI

@@ -5,19 +5,10 @@
 
 #include "data/json/FieldVisitor.h"
 #include "client/UpdateReactions.h"
-#include "engine/core/Settings.h"
 #include "engine/core/TypeNames.h"
 #include "ui/UIMod.h"
 
 namespace UI {
-
-// Until the client configuration and the device data exist, what the update check sends comes from
-// these settings. An empty check address means there is no update service: the check is skipped.
-extern const engine::Setting<std::string> kCheckUpdateUrlSetting;
-extern const engine::Setting<std::int32_t> kVersionCodeSetting;
-extern const engine::Setting<std::string> kAppIdSetting;
-extern const engine::Setting<std::string> kPkgTypeSetting;
-extern const engine::Setting<std::string> kUdidSetting;
 
 // The screen stack of start-up and client dialogs, which also starts the client services and listens to the patch update: it
 // applies the patches the check finds and restarts the game once they have passed a check.
@@ -31,8 +22,8 @@ public:
     // Seconds a passed check holds: no check runs again before they are over.
     static constexpr std::int64_t UPDATE_CHECK_INTERVAL = 10800;
 
-    // Starts the client services and returns at once: the update manager gets the version code,
-    // then the update check runs (under the interval rule).
+    // Makes the client, gives the update manager the configuration's version code and starts the
+    // client; once its modules have started, the update check runs (under the interval rule).
     void OnInit();
     // How often OnInit has run.
     int InitCount() const { return initCount_; }
@@ -43,12 +34,12 @@ public:
     static std::int64_t PassUpdateTime();
 
 protected:
-    // On resume, once a check has passed, checks again under the interval rule.
+    // On resume, once a check has passed and the client is initialised, checks again under the
+    // interval rule.
     void OnApplicationPause(bool paused) override;
 
 private:
     int initCount_ = 0;
-    bool clientInited_ = false;
 };
 
 }  // namespace UI

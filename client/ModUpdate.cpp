@@ -1,6 +1,9 @@
 #include "client/ModUpdate.h"
 
+#include "client/GameClient/Client.h"
 #include "data/update/UpdateManager.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 
 namespace {
@@ -16,9 +19,18 @@ ModUpdate::ModUpdate() : UpdateReactions(passUpdateTime) {}
 
 std::int64_t ModUpdate::PassUpdateTime() { return passUpdateTime; }
 
+engine::Routine ModUpdate::OnInit() {
+    GameClient::Client& client = GameClient::Client::Create();
+    ZOdirid::Update::UpdateManager::Ins().Init(client.Config.VersionCode);
+    engine::Handle<ModUpdate> self(this);
+    client.Init([self] {
+        if (ModUpdate* module = self.Get()) module->CheckUpdateIfDue();
+    });
+    co_await engine::WaitFor([] { return GameClient::Client::IsInited(); });
+    engine::Log::Info("ModUpdate And Client Init Finish");
+}
+
 void ModUpdate::CheckUpdateWhenPause(bool pauseStatus) {
-    if (pauseStatus || !HasPassedCheck()) return;
-    // The client initialises the update manager with its version code before any check.
-    if (ZOdirid::Update::UpdateManager::Ins().PatchVersionCode() < 0) return;
+    if (pauseStatus || !HasPassedCheck() || !GameClient::Client::IsInited()) return;
     CheckUpdateIfDue();
 }

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "client/GameClient/Client.h"
+#include "client/GameClient/Defines.h"
+#include "client/GameClient/NativeModule.h"
 #include "client/ModMenu.h"
 #include "data/json/JObject.h"
 #include "data/localization/CompositeFormat.h"
@@ -9,8 +12,6 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/SceneObject.h"
 
 namespace UI {
 
@@ -18,28 +19,18 @@ using ZOdirid::Data::Json::JObject;
 using ZOdirid::Data::Json::JToken;
 using ZOdirid::Update::UpdateManager;
 
-namespace {
-
-// Starts the game afresh on the patched files: the loaded scenes go, then "Lobby" loads.
-void RestartGame() {
-    for (engine::Scene* scene : engine::SceneManager::LoadedScenes())
-        for (engine::SceneObject* root : scene->RootObjects()) root->Destroy();
-    engine::SceneManager::LoadScene("Lobby");
-}
-
-}  // namespace
-
 void UpdateReactions::CheckUpdateIfDue() {
     if (engine::Clock::Current().UnixSeconds() - passUpdateTime_ <= ModMenu::UPDATE_CHECK_INTERVAL) return;
-    const std::string url = kCheckUpdateUrlSetting.Get();
+    const GameClient::Client* client = GameClient::Client::Ins().Get();
+    const std::string url = client ? client->Config.CheckUpdateURL : std::string();
     if (url.empty()) {
         engine::Log::Info("No update check address is set: the update check is skipped");
         return;
     }
     auto customData = std::make_shared<JObject>();
-    customData->Set("appId", JToken::Create(kAppIdSetting.Get()));
-    customData->Set("pkgType", JToken::Create(kPkgTypeSetting.Get()));
-    customData->Set("udid", JToken::Create(kUdidSetting.Get()));
+    customData->Set("appId", JToken::Create(GameClient::Defines::VANTOR_CENTER_APPID()));
+    customData->Set("pkgType", JToken::Create(GameClient::NativeModule::GetPkgType()));
+    customData->Set("udid", JToken::Create(GameClient::NativeModule::GetDeviceID()));
     UpdateManager::Ins().CheckUpdate(url, customData, this);
 }
 
@@ -47,7 +38,7 @@ void UpdateReactions::OnPassUpdate() {
     passUpdateTime_ = engine::Clock::Current().UnixSeconds();
     if (!hasPatch_) return;
     hasPatch_ = false;
-    RestartGame();
+    GameClient::Client::RestartGame();
 }
 
 void UpdateReactions::OnFindMainUpdate(const std::string&) { UpdateManager::Ins().GoToMainUpdate(); }

@@ -4,17 +4,23 @@
 #include <string>
 #include <vector>
 
+#include "client/GameClient/BaseModule.h"
+
 namespace GameClient {
 
-// The ad facade of the host. No ad network is wired in: a video is ready only when a test says so,
-// and each request is kept, with its callbacks, until a test answers it.
-class AdsModule {
+// The ad facade of the host. No ad network is wired in: it starts at once, a video is ready only
+// when a test says so, and each request is kept, with its callbacks, until a test answers it.
+class AdsModule final : public BaseModule {
 public:
     struct VideoRequest {
         std::string placement;
         std::function<void()> start;
         std::function<void(bool)> finish;  // true: watched to the end
     };
+
+    void Init(std::function<void()> done) override { done(); }
+    void Ready() override {}
+    void Destroy() override {}
 
     bool IsVideoReady() const { return videoReady_; }
     void SetVideoReady(bool ready) { videoReady_ = ready; }

@@ -36,7 +36,7 @@ const engine::StaticReset resetReported{[] { Reported() = false; }};
 
 void ReportOnce(const std::string& message) {
     if (std::exchange(Reported(), true)) return;
-    engine::Log::Warning("[VantorCenter] " + message);
+    engine::Log::Info("[VantorCenter] " + message);
 }
 
 void Deliver(std::string_view action, const RequestCallback& callback, const std::optional<std::string>& netErr,

@@ -10,6 +10,7 @@
 #include "data/json/JsonException.h"
 #include "data/json/JsonReader.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -18,6 +19,19 @@ namespace {
 std::map<std::string, SettingType, std::less<>>& Declared() {
     static std::map<std::string, SettingType, std::less<>> keys;
     return keys;
+}
+
+std::map<std::string, std::string, std::less<>>& Retired() {
+    static std::map<std::string, std::string, std::less<>> keys;
+    return keys;
+}
+
+// Whether the key is retired; if so, says so once for this mention.
+bool WarnIfRetired(std::string_view key) {
+    const auto retired = Retired().find(key);
+    if (retired == Retired().end()) return false;
+    Log::Warning("The setting \"" + std::string(key) + "\" is no longer read: " + retired->second);
+    return true;
 }
 
 const char* Describe(SettingType type) {
@@ -94,6 +108,12 @@ void Settings::LoadFile(const std::filesystem::path& file) {
             throw SettingsError(where + "expected one JSON object of keys and values");
         while (reader.Read() && reader.Token() == json::JsonToken::PropertyName) {
             const std::string key = reader.TakeString();
+            if (WarnIfRetired(key)) {
+                reader.Read();
+                if (reader.Token() == json::JsonToken::ObjectStart || reader.Token() == json::JsonToken::ArrayStart)
+                    throw SettingsError(where + "Setting \"" + key + "\" expects a plain value");
+                continue;
+            }
             auto declared = Declared().find(key);
             if (declared == Declared().end()) throw SettingsError(where + "Unknown setting \"" + key + "\"");
             reader.Read();
@@ -115,6 +135,8 @@ void Settings::Declare(const std::string& key, SettingType type) {
     auto [found, added] = Declared().emplace(key, type);
     if (!added && found->second != type) throw std::logic_error("Setting \"" + key + "\" is declared with two types");
 }
+
+void Settings::Retire(const std::string& key, const std::string& replacement) { Retired().emplace(key, replacement); }
 
 std::vector<std::string> Settings::Keys() {
     std::vector<std::string> keys;
@@ -140,6 +162,7 @@ bool Settings::Parse(SettingType type, std::string_view text, void* out) {
 }
 
 void Settings::Set(std::string_view key, std::string_view text) {
+    if (WarnIfRetired(key)) return;
     auto found = Declared().find(key);
     if (found == Declared().end()) throw SettingsError("Unknown setting \"" + std::string(key) + "\"");
     if (!Parse(found->second, text, nullptr))

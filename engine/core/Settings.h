@@ -60,11 +60,20 @@ public:
 
     // Called by Setting's constructor; a key declared twice with two types throws std::logic_error.
     static void Declare(const std::string& key, SettingType type);
+    // Called by RetiredSetting's constructor.
+    static void Retire(const std::string& key, const std::string& replacement);
 
 private:
     static bool Parse(SettingType type, std::string_view text, void* out);
 
     std::map<std::string, std::string, std::less<>> overrides_;
+};
+
+// A key the game no longer reads. Naming it (settings.json or --set) is no error: it logs one warning
+// that says what took its place, and the value is ignored. Declare each once, at namespace scope.
+class RetiredSetting {
+public:
+    RetiredSetting(const std::string& key, const std::string& replacement) { Settings::Retire(key, replacement); }
 };
 
 // A typed setting key with a compiled default. Declare each once, at namespace scope:

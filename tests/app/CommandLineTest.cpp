@@ -96,6 +96,7 @@ TEST_F(Game, HeadlessRunBootsIntoLobbyAndStopsAfterFrames) {
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_THAT(run.output, HasSubstr("[info] Scene \"Boot\" loaded"));
     EXPECT_THAT(run.output, HasSubstr("[info] Scene \"Lobby\" loaded"));
+    EXPECT_THAT(run.output, HasSubstr("客户端初始化结束"));
     EXPECT_THAT(run.output, Not(HasSubstr("[error]")));
     EXPECT_TRUE(std::filesystem::is_directory(home_ / "fourkitchens"));
 }
@@ -120,6 +121,40 @@ TEST_F(Game, ScreenshotWritesTheLastFrameAtTheScreenSize) {
                                      "XDG_DATA_HOME=" + Quoted(home_.string()));
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_THAT(unwritable.output, HasSubstr("Cannot write the picture \"/no/such/dir/shot.png\""));
+}
+
+TEST_F(Game, RetiredSettingsStartTheGameWithAWarningNamingTheirReplacement) {
+    {
+        std::FILE* file = std::fopen((home_ / "settings.json").c_str(), "w");
+        std::fputs(R"({"checkUpdateUrl": "https://old.example/check", "versionCode": 3})", file);
+        std::fclose(file);
+    }
+    const Outcome run = Start("--headless --frames 1 --set udid=abc --data " + Quoted(home_.string()));
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("The setting \"checkUpdateUrl\" is no longer read: the update check goes to the "
+                                      "platform service; set \"platformServiceUrl\""));
+    EXPECT_THAT(run.output, HasSubstr("The setting \"versionCode\" is no longer read"));
+    EXPECT_THAT(run.output, HasSubstr("The setting \"udid\" is no longer read"));
+}
+
+TEST_F(Game, AMissingBuiltInClientConfigStopsTheStartBeforeTheSaves) {
+    const std::filesystem::path assets = home_ / "assets";
+    std::filesystem::create_directories(assets);
+    std::filesystem::copy_file(std::filesystem::path(FK_SOURCE_ASSETS_DIR) / "DESKey.json", assets / "DESKey.json");
+    const std::filesystem::path data = home_ / "data";
+    std::filesystem::create_directories(data);
+    Outcome run = Start("--headless --frames 1 --assets " + Quoted(assets.string()) + " --data " + Quoted(data.string()));
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("The built-in resource \"ClientConfig\" is missing"));
+    {
+        std::FILE* file = std::fopen((assets / "ClientConfig.txt").c_str(), "w");
+        std::fputs("not a cipher text", file);
+        std::fclose(file);
+    }
+    run = Start("--headless --frames 1 --assets " + Quoted(assets.string()) + " --data " + Quoted(data.string()));
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("The built-in resource \"ClientConfig\" cannot be deciphered"));
+    EXPECT_FALSE(std::filesystem::exists(data / "prefs.db"));
 }
 
 TEST_F(Game, SettingsFileInDataDirectoryIsReadAndCheckedFirst) {

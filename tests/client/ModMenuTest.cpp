@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "client/GameClient/Client.h"
 #include "client/ModMenu.h"
 #include "data/resources/UResources.h"
 #include "data/update/UpdateFixture.h"
@@ -21,10 +22,11 @@ using ZOdirid::Update::UpdateManager;
 // counts its builds.
 class ModMenuTest : public update_test::UpdateFixture {
 protected:
-    ModMenuTest() { Boot({{"checkUpdateUrl", CheckUrl()}, {"versionCode", "5"}}); }
+    ModMenuTest() { Boot({{"platformServiceUrl", PlatformBase()}}); }
 
     void Boot(const std::vector<std::pair<std::string, std::string>>& settings) {
         Start(settings);
+        WriteClientConfig("{\"Version\":\"1.0.0\",\"VersionCode\":5}");
         SceneManager::Register("Boot", [this](engine::Scene&) {
             engine::SceneObject* menu = engine::SceneObject::Create("ModMenu");
             menu->KeepAcrossLoads();
@@ -63,8 +65,18 @@ TEST_F(ModMenuTest, AppliedPatchesRestartTheGameOnceTheyPassTheCheck) {
     Publish(1, {{"UI_!_Title", 1, bundle}});
     const std::int64_t started = Clock().UnixSeconds();
     menu_->OnInit();
+    GameClient::Client* first = GameClient::Client::Ins().Get();
     Settle();
     EXPECT_EQ(capture.Count("Find patch: notice, " + std::to_string(bundle.size())), 1);
+    // The restart replaced the client; the new one started, and its check kept to the 10800 s rule.
+    ASSERT_NE(GameClient::Client::Ins().Get(), nullptr);
+    EXPECT_NE(GameClient::Client::Ins().Get(), first);
+    EXPECT_TRUE(GameClient::Client::IsInited());
+    EXPECT_EQ(capture.Count("客户端初始化结束"), 2);
+    EXPECT_THAT(Checks(), SizeIs(2));
+    int clients = 0;
+    for (const engine::SceneObject* root : SceneManager::KeptScene().RootObjects()) clients += root->Name() == "Client";
+    EXPECT_EQ(clients, 1) << "the old client object is gone";
     EXPECT_EQ(lobbyBuilds_, 1);
     EXPECT_EQ(SceneManager::ActiveScene().Name(), "Lobby");
     EXPECT_EQ(SceneManager::ActiveScene().RootObjects().front()->Name(), "LobbyRoot");
@@ -89,7 +101,8 @@ TEST_F(ModMenuTest, ResumeChecksAgainOnlyOnceTheLastPassIsMoreThan10800SecondsOl
     menu_->OnInit();
     Settle();
     ASSERT_THAT(Checks(), SizeIs(1));
-    EXPECT_EQ(Checks()[0], "{\"version\":5,\"patchVersion\":0,\"appId\":\"\",\"pkgType\":\"\",\"udid\":\"\"}");
+    EXPECT_EQ(Checks()[0],
+              "{\"version\":5,\"patchVersion\":0,\"appId\":\"5E0C3A71D94B28F6A1C7E30B9D5F4862\",\"pkgType\":\"\",\"udid\":\"\"}");
     const std::int64_t passed = UI::ModMenu::PassUpdateTime();
     Clock().Set(static_cast<double>(passed + 10800));
     Resume();

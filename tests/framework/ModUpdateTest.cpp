@@ -3,7 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include "client/GameClient/Client.h"
 #include "client/ModUpdate.h"
+#include "support/LogCapture.h"
 #include "data/update/UpdateFixture.h"
 #include "engine/core/SceneObject.h"
 
@@ -15,7 +17,8 @@ using ZOdirid::Update::UpdateManager;
 class ModUpdateTest : public update_test::UpdateFixture {
 protected:
     ModUpdateTest() {
-        Start({{"checkUpdateUrl", CheckUrl()}});
+        Start({{"platformServiceUrl", PlatformBase()}});
+        WriteClientConfig("{\"VersionCode\":5}");
         module_ = engine::SceneObject::Create("GameCtrl")->AddComponent<ModUpdate>();
         ReplyAlways(Answer(0, 0, {}));
     }
@@ -49,21 +52,30 @@ TEST_F(ModUpdateTest, ResumeChecksOnlyAfterAPassOnceTheClientIsReadyAndThe10800S
     EXPECT_EQ(passed, 50000);
     Clock().Set(static_cast<double>(passed + 10801));
     Resume();
-    EXPECT_THAT(Checks(), SizeIs(0)) << "the client has not initialised the update manager";
+    EXPECT_THAT(Checks(), SizeIs(0)) << "no client is initialised";
 
-    UpdateManager::Ins().Init(5);
-    module_->CheckUpdateWhenPause(true);
+    // Its start makes the client, whose start ends in a check under the same rule.
+    testing_support::LogCapture log;
+    module_->StartRoutine(module_->OnInit());
     Settle();
-    EXPECT_THAT(Checks(), SizeIs(0)) << "nothing on pause";
-    Resume();
+    EXPECT_TRUE(GameClient::Client::IsInited());
+    EXPECT_EQ(log.Count("ModUpdate And Client Init Finish"), 1);
     ASSERT_THAT(Checks(), SizeIs(1));
-    EXPECT_EQ(Checks()[0], "{\"version\":5,\"patchVersion\":0,\"appId\":\"\",\"pkgType\":\"\",\"udid\":\"\"}");
+    EXPECT_EQ(Checks()[0],
+              "{\"version\":5,\"patchVersion\":0,\"appId\":\"5E0C3A71D94B28F6A1C7E30B9D5F4862\",\"pkgType\":\"\",\"udid\":\"\"}");
 
     const std::int64_t second = ModUpdate::PassUpdateTime();
     EXPECT_EQ(second, passed + 10801) << "the passed check is recorded";
+    module_->CheckUpdateWhenPause(true);
+    Clock().Set(static_cast<double>(second + 10801));
+    Settle();
+    EXPECT_THAT(Checks(), SizeIs(1)) << "nothing on pause";
     Clock().Set(static_cast<double>(second + 10800));
     Resume();
     Clock().Set(static_cast<double>(second - 1));
     Resume();
     EXPECT_THAT(Checks(), SizeIs(1)) << "a pass at most 10800 seconds old or in the future holds";
+    Clock().Set(static_cast<double>(second + 10801));
+    Resume();
+    EXPECT_THAT(Checks(), SizeIs(2));
 }

@@ -18,6 +18,7 @@
 #include "data/http/HttpManager.h"
 #include "data/json/JObject.h"
 #include "data/security/DESFileUtil.h"
+#include "data/security/DESUtil.h"
 #include "data/security/MD5Util.h"
 #include "data/update/IUpdateListener.h"
 #include "data/update/UpdateManager.h"
@@ -28,6 +29,7 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/SceneObject.h"
 #include "engine/io/HttpTransport.h"
+#include "engine/res/BuiltinResources.h"
 #include "engine/io/TempDir.h"
 #include "engine/io/UrlEscape.h"
 #include "support/FakeUpdateService.h"
@@ -141,6 +143,14 @@ protected:
     }
 
     std::string CheckUrl() const { return service_.CheckUrl(); }
+    // The platform service base whose update check the fake service answers.
+    std::string PlatformBase() const { return service_.Url(""); }
+    // The built-in "ClientConfig" of the test's assets, enciphered as the game ships it.
+    void WriteClientConfig(const std::string& json) {
+        WriteBytes(assets_.Path() / "ClientConfig.txt", ZOdirid::Security::DESUtil::DefaultEncrypt(json));
+        // The built-in resources were indexed before the file existed.
+        engine::res::BuiltinResources::SetRoot({});
+    }
     std::string BaseUrl() const { return service_.BaseUrl(); }
 
     // The service answers every check with the text.

@@ -2,6 +2,7 @@
 
 #include "Probe.h"
 #include "engine/core/Settings.h"
+#include "support/LogCapture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@ const engine::Setting<std::int32_t> kRetries{"test.retries", 3};
 const engine::Setting<bool> kVerbose{"test.verbose", false};
 const engine::Setting<std::string> kAddress{"test.address", ""};
 const engine::Setting<float> kRatio{"test.ratio", 0.5f};
+const engine::RetiredSetting kOldAddress{"test.oldAddress", "set \"test.address\""};
 }  // namespace
 
 TEST(Settings, DefaultsThenOverridesByTypedKey) {
@@ -77,6 +79,19 @@ TEST(Settings, FileOverridesDefaultsAndCommandLineOverridesFile) {
     EXPECT_FLOAT_EQ(settings.Get(kRatio), 0.125f);
     EXPECT_EQ(settings.Get(kAddress), "from command line");
     EXPECT_NO_THROW(settings.LoadFile(file.Path().parent_path() / "missing.json"));
+}
+
+TEST(Settings, ARetiredKeyIsIgnoredWithOneWarningNamingItsReplacement) {
+    SettingsFile file(R"({"test.oldAddress": "https://old.example", "test.retries": 4})");
+    testing_support::LogCapture log;
+    engine::Settings settings;
+    settings.LoadFile(file.Path());
+    settings.SetFromArgument("test.oldAddress=5");
+    EXPECT_EQ(settings.Get(kRetries), 4);
+    EXPECT_FALSE(settings.IsOverridden("test.oldAddress"));
+    EXPECT_EQ(log.Count("The setting \"test.oldAddress\" is no longer read: set \"test.address\""), 2);
+    SettingsFile nested(R"({"test.oldAddress": {"a": 1}})");
+    EXPECT_THROW(settings.LoadFile(nested.Path()), engine::SettingsError);
 }
 
 TEST(Settings, BadFilesNameTheFileAndTheKey) {
