@@ -111,7 +111,7 @@ TEST_F(BootSceneLayoutTest, LobbyFromItsFileHasItsManagerStackPoolAndInactiveTut
     engine_.LoadSceneNow("Lobby");
     EXPECT_THAT(Contents(SceneManager::ActiveScene().RootObjects()),
                 ElementsAre("EventSystem: EventSystem", "LobbySceneManager: LobbySceneManager LobbyScenePos children",
-                            "LobbyCanvas: Canvas children"));
+                            "LobbyCanvas: Canvas UI.ScreenFit children"));
     const LobbySceneManager& manager = *LobbySceneManager::Ins();
     ASSERT_TRUE(manager.Tutorial_);
     EXPECT_FALSE(manager.Tutorial->ActiveSelf());

@@ -4,7 +4,8 @@
 Layers, lowest first: engine (with the json leaf in data/json), data, framework, ui, progress, then
 kitchen, lobby and client as one tier, then app. A file may include its own folder and lower ones; an
 include of a higher folder needs a row in UpwardIncludes.txt beside this script. json includes only
-itself, engine no game folder, and only app/, tools/ and tests/ include app/ or tools/. No two paths
+itself, engine no game folder, and only app/, tools/ and tests/ include app/ or tools/ (bench/ may
+include app/ too, to measure the booted game). No two paths
 may be equal but for case. Prints each fault as "file:line: ..." and exits with 1 when there is any.
 """
 
@@ -21,7 +22,8 @@ LEVELS = {"json": 0, "engine": 0, "data": 1, "framework": 2, "ui": 3, "progress"
           "kitchen": 5, "lobby": 5, "client": 5, "app": 6}
 # Their includes are never excused by a row.
 STRICT = {"json", "engine"}
-# May include anything, app/ and tools/ too (bench/ and fuzz/ may include anything but those two).
+# May include anything, app/ and tools/ too (bench/ and fuzz/ may include anything but those two,
+# except that bench/ may include app/: a benchmark of the booted game needs its registration).
 FREE = {"tests", "tools"}
 SOURCE = re.compile(r"\.(h|hpp|cpp|cc|inl)$")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
@@ -78,7 +80,8 @@ def resolve(root, source, included):
 def check_include(source, line, target, rows, used):
     here, there = folder(source), folder(target)
     where = f"{source}:{line}:"
-    if there in ("app", "tools") and here not in FREE and here != there:
+    booted_bench = here == "bench" and there == "app"
+    if there in ("app", "tools") and here not in FREE and here != there and not booted_bench:
         return f"{where} only app/, tools/ and tests include {there}/ (\"{target}\")"
     if here == "json" and there != "json":
         return f"{where} data/json includes only itself (\"{target}\")"

@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/gui/Button.h"
 #include "engine/layout/Template.h"
+#include "engine/render/ImageAssets.h"
 #include "engine/res/BuiltinResources.h"
 #include "lobby/BreathPoint.h"
 #include "lobby/LevelBlock.h"
@@ -85,6 +86,7 @@ TEST_F(LobbyWidgetsTest, AStarGroupLightsItsFirstStarsAndReportsEverySetEvenAnUn
 }
 
 TEST_F(LobbyWidgetsTest, TheNumberingToolLeavesTheAuthoredMapUnchanged) {
+    engine::render::ImageAssets::Register();
     auto board = engine::res::BuiltinResources::Load<engine::layout::Template>("UI/MainBoard");
     SceneObject* root = SceneObject::Create("Root");
     root->SetActive(false);
