@@ -171,7 +171,8 @@ def bottom_bar():
         "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "sizeDelta": [0, BOTTOM_BAR]},
         "components": [{"type": "Image", "fields": {"color": [0.45, 0.22, 0.10, 0.85]}}],
         "children": halls + menu_buttons + [
-            {"name": "UnlockPro", "rect": {"sizeDelta": [0, 0]}, "components": [{"type": "UnlockPro"}]},
+            {"name": f"UnlockPro{h}", "rect": {"sizeDelta": [0, 0]},
+             "components": [{"type": "UnlockPro", "fields": {"hallIndex": h}}]} for h in range(1, 5)
         ],
     }
 
@@ -188,7 +189,7 @@ def board():
                 "ResShop1": "MainBoard/BottomBar/ResShop1", "ResShop2": "MainBoard/BottomBar/ResShop2",
                 "ResShop3": "MainBoard/BottomBar/ResShop3", "ResShop4": "MainBoard/BottomBar/ResShop4",
                 "Level2Btn": f"{CONTENT}/BG1/102", "Level3Btn": f"{CONTENT}/BG1/103",
-                "UnlockPro": "MainBoard/BottomBar/UnlockPro", "_ScrollRect": "MainBoard/Map",
+                "UnlockPro": "MainBoard/BottomBar/UnlockPro1", "_ScrollRect": "MainBoard/Map",
                 "tutorial_stepPos_6": "MainBoard/TutorialStep6", "tutorial_stepPos_7": "MainBoard/TutorialStep8",
                 "ShopBtn": "MainBoard/BottomBar/ShopBtn", "PiggyBankBtn": "MainBoard/BottomBar/PiggyBankBtn",
                 "AchievementBtn": "MainBoard/BottomBar/AchievementBtn",

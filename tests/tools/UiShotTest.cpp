@@ -93,3 +93,13 @@ TEST_F(UiShot, RendersTheShippedMessageAndSettingScreens) {
         EXPECT_EQ(image.height, 1334) << name;
     }
 }
+
+TEST_F(UiShot, RendersTheLobbyAtThePortraitSizes) {
+    for (const char* size : {"750x1334", "1080x2400"}) {
+        const std::filesystem::path out = dir_ / "lobby.png";
+        const Outcome run = Run(std::string("--scene Lobby --size ") + size + " --out " + out.string());
+        ASSERT_EQ(run.status, 0) << size << ": " << run.output;
+        EXPECT_THAT(run.output, testing::Not(HasSubstr("[error]"))) << size;
+        EXPECT_TRUE(std::filesystem::exists(out)) << size;
+    }
+}
