@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/GameClient/BaseModule.h"
+#include "data/json/JObject.h"
 
 namespace GameClient {
 
@@ -10,6 +11,9 @@ public:
     void Init(std::function<void()> done) override { done(); }
     void Ready() override {}
     void Destroy() override {}
+
+    // The host's login data from its answer to the bridge's start; null when it sent none.
+    ZOdirid::Data::Json::JObjectPtr LoginData;
 };
 
 }  // namespace GameClient

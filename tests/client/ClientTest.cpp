@@ -46,6 +46,8 @@ TEST_F(ClientTest, TheStartRunsItsCallbackAfterTheModulesAndOnlyThenCountsAsInit
         // The host's initial layer came first, and with it the service's addresses.
         seen.push_back(client->Config.CheckUpdateURL);
     });
+    // The desktop host answers the bridge's start on the next frame; its handler runs one later.
+    runner_->Frames(2);
     EXPECT_THAT(seen, ElementsAre("starting", "https://platform.example/api/update/check"));
     EXPECT_TRUE(Client::IsInited());
     std::vector<std::string> infos;
@@ -58,6 +60,7 @@ TEST_F(ClientTest, ADestroyedClientLeavesNoInstanceAndNoSubscription) {
     const std::size_t before = ZOdirid::VantorCenter::VantorCenter::OnConfigInited().Count();
     Client* client = &Client::Create();
     client->Init({});
+    runner_->Frames(2);
     EXPECT_EQ(ZOdirid::VantorCenter::VantorCenter::OnConfigInited().Count(), before + 1);
     client->Owner().Destroy();
     runner_->Frames(1);
@@ -80,6 +83,7 @@ TEST_F(ClientTest, TheEventBusRunsListenersInOrderAndAThrowingOneEndsTheTrigger)
     EXPECT_TRUE(calls.empty()) << "without a client the bus does nothing";
 
     Client::Create().Init({});
+    runner_->Frames(2);
     first.Register(record);
     first.Register(record);
     second.Register(record);

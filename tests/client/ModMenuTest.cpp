@@ -46,9 +46,11 @@ protected:
         do {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             runner_->Frames(1);
-        } while ((!Idle() || UpdateManager::Ins().IsPatching()) && std::chrono::steady_clock::now() < deadline);
+        } while ((!Idle() || UpdateManager::Ins().IsPatching() || Starting()) && std::chrono::steady_clock::now() < deadline);
         runner_->Frames(1);
     }
+    // A client whose start waits for the host's answer.
+    static bool Starting() { return GameClient::Client::Ins() && !GameClient::Client::IsInited(); }
     void Resume() {
         engine_->SetPaused(true);
         engine_->SetPaused(false);
@@ -101,8 +103,9 @@ TEST_F(ModMenuTest, ResumeChecksAgainOnlyOnceTheLastPassIsMoreThan10800SecondsOl
     menu_->OnInit();
     Settle();
     ASSERT_THAT(Checks(), SizeIs(1));
-    EXPECT_EQ(Checks()[0],
-              "{\"version\":5,\"patchVersion\":0,\"appId\":\"5E0C3A71D94B28F6A1C7E30B9D5F4862\",\"pkgType\":\"\",\"udid\":\"\"}");
+    EXPECT_THAT(Checks()[0],
+              testing::MatchesRegex("\\{\"version\":5,\"patchVersion\":0,\"appId\":\"5E0C3A71D94B28F6A1C7E30B9D5F4862\","
+                                    "\"pkgType\":\"desktop\",\"udid\":\"[0-9a-f-]{36}\"\\}"));
     const std::int64_t passed = UI::ModMenu::PassUpdateTime();
     Clock().Set(static_cast<double>(passed + 10800));
     Resume();

@@ -29,7 +29,8 @@ protected:
         do {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             runner_->Frames(1);
-        } while (!Idle() && std::chrono::steady_clock::now() < deadline);
+        } while ((!Idle() || (GameClient::Client::Ins() && !GameClient::Client::IsInited())) &&
+                 std::chrono::steady_clock::now() < deadline);
         runner_->Frames(1);
     }
     void Resume() {
@@ -61,8 +62,9 @@ TEST_F(ModUpdateTest, ResumeChecksOnlyAfterAPassOnceTheClientIsReadyAndThe10800S
     EXPECT_TRUE(GameClient::Client::IsInited());
     EXPECT_EQ(log.Count("ModUpdate And Client Init Finish"), 1);
     ASSERT_THAT(Checks(), SizeIs(1));
-    EXPECT_EQ(Checks()[0],
-              "{\"version\":5,\"patchVersion\":0,\"appId\":\"5E0C3A71D94B28F6A1C7E30B9D5F4862\",\"pkgType\":\"\",\"udid\":\"\"}");
+    EXPECT_THAT(Checks()[0],
+              testing::MatchesRegex("\\{\"version\":5,\"patchVersion\":0,\"appId\":\"5E0C3A71D94B28F6A1C7E30B9D5F4862\","
+                                    "\"pkgType\":\"desktop\",\"udid\":\"[0-9a-f-]{36}\"\\}"));
 
     const std::int64_t second = ModUpdate::PassUpdateTime();
     EXPECT_EQ(second, passed + 10801) << "the passed check is recorded";

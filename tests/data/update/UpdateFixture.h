@@ -121,6 +121,8 @@ class UpdateFixture : public testing::Test {
 protected:
     UpdateFixture() {
         std::filesystem::copy_file(std::filesystem::path(FK_SOURCE_ASSETS_DIR) / "DESKey.json", assets_ / "DESKey.json");
+        // The client keeps the device id in the enciphered preferences.
+        std::filesystem::copy_file(std::filesystem::path(FK_SOURCE_ASSETS_DIR) / "AESKey.json", assets_ / "AESKey.json");
         WriteBytes(assets_.Path() / "UI" / "Title.txt", "built-in");
         Start();
     }

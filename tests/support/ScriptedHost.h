@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/platform/DesktopHost.h"
+#include "engine/platform/Host.h"
+
+namespace testing_support {
+
+// A host whose answers a test sets: function names resolve like the desktop host's unless a test
+// takes one away, calls are recorded, results come from a table, and replies are sent when the test
+// says, from the main thread or another one. "init" is answered with the reply set for it, if any.
+class ScriptedHost final : public engine::platform::Host {
+public:
+    struct HostCall {
+        std::string method;
+        std::vector<engine::platform::HostValue> args;
+    };
+
+    std::string GetFunc(int id) override {
+        if (unresolved.count(id)) return {};
+        return names_.GetFunc(id);
+    }
+    engine::platform::HostResult Call(const std::string& method, const std::vector<engine::platform::HostValue>& args) override {
+        calls.push_back({method, args});
+        if (method == "setCallback" && !args.empty())
+            if (const auto* proxy = std::get_if<std::shared_ptr<engine::platform::HostCallbacks>>(&args[0])) callbacks = *proxy;
+        if (method == "init" && initReply && !args.empty()) Reply(std::get<std::int32_t>(args[0]), *initReply);
+        const auto found = results.find(method);
+        return found == results.end() ? engine::platform::HostResult{} : found->second;
+    }
+
+    // The host answering a callback id, as it would from its own thread.
+    void Reply(int id, const std::string& content) const { callbacks->onCallback(id, content); }
+    void ReplyFromThread(int id, const std::string& content) const {
+        std::thread([this, id, content] { callbacks->onCallback(id, content); }).join();
+    }
+    void SendEvent(const std::string& evt, const std::string& content) const { callbacks->onEvent(evt, content); }
+
+    // The recorded calls of one method.
+    std::vector<HostCall> CallsOf(const std::string& method) const {
+        std::vector<HostCall> matching;
+        for (const HostCall& call : calls)
+            if (call.method == method) matching.push_back(call);
+        return matching;
+    }
+
+    std::set<int> unresolved;
+    std::map<std::string, engine::platform::HostResult> results;
+    std::optional<std::string> initReply = std::string(R"({"Config":{},"LoginData":{}})");
+    std::vector<HostCall> calls;
+    std::shared_ptr<engine::platform::HostCallbacks> callbacks;
+
+private:
+    engine::platform::DesktopHost names_;
+};
+
+}  // namespace testing_support
