@@ -1,31 +1,22 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/io/SqlitePrefStore.h"
+#include "engine/io/TempDir.h"
 
 namespace {
 
 // A store in a fresh temporary directory, removed after the benchmark.
 class TempStore {
 public:
-    TempStore() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "fourkitchens-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        dir_ = pattern;
-        store_ = std::make_unique<engine::io::SqlitePrefStore>(dir_ / "prefs.db");
-    }
-    ~TempStore() {
-        store_.reset();
-        std::filesystem::remove_all(dir_);
-    }
+    TempStore() : store_(std::make_unique<engine::io::SqlitePrefStore>(dir_ / "prefs.db")) {}
     engine::io::PrefStore& Store() { return *store_; }
 
 private:
-    std::filesystem::path dir_;
+    const engine::io::TempDir dir_{"fourkitchens-bench"};
     std::unique_ptr<engine::io::SqlitePrefStore> store_;
 };
 

@@ -8,6 +8,7 @@
 
 #include "data/resources/UResources.h"
 #include "engine/core/Engine.h"
+#include "engine/io/TempDir.h"
 #include "engine/res/TextAsset.h"
 #include "framework/assets/Config.h"
 
@@ -21,19 +22,13 @@ using ZOdirid::Update::UResources;
 class BenchWorld {
 public:
     BenchWorld() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "fourkitchens-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        dir_ = pattern;
         std::filesystem::create_directories(dir_ / "Update");
         WriteBundle(dir_ / "Update" / "UI_!_Bench");
         engine::EngineOptions options;
         options.dataDir = dir_;
         engine_ = std::make_unique<engine::Engine>(std::move(options));
     }
-    ~BenchWorld() {
-        engine_.reset();
-        std::filesystem::remove_all(dir_);
-    }
+    ~BenchWorld() { engine_.reset(); }
 
 private:
     static void WriteBundle(const std::filesystem::path& file) {
@@ -45,7 +40,8 @@ private:
         if (!source || zip_file_add(archive, "Bench.txt", source, 0) < 0 || zip_close(archive) != 0) std::abort();
     }
 
-    std::filesystem::path dir_;
+    const engine::io::TempDir scratch_{"fourkitchens-bench"};
+    const std::filesystem::path dir_ = scratch_.Path();
     std::unique_ptr<engine::Engine> engine_;
 };
 

@@ -1,12 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/io/PrefStore.h"
 #include "engine/io/SqlitePrefStore.h"
+#include "engine/io/TempDir.h"
 #include "framework/values/ESData.h"
 
 namespace {
@@ -17,20 +17,16 @@ using UI_::GameScript::Util::Core::ESInt;
 class TempSqliteStore {
 public:
     TempSqliteStore() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "fourkitchens-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        dir_ = pattern;
         engine::io::PrefStore::SetCurrent(std::make_unique<engine::io::SqlitePrefStore>(dir_ / "prefs.db"));
     }
     ~TempSqliteStore() {
         engine::io::PrefStore::SetCurrent(nullptr);
-        std::filesystem::remove_all(dir_);
     }
     TempSqliteStore(const TempSqliteStore&) = delete;
     TempSqliteStore& operator=(const TempSqliteStore&) = delete;
 
 private:
-    std::filesystem::path dir_;
+    const engine::io::TempDir dir_{"fourkitchens-bench"};
 };
 
 // One assignment end to end: announce, hash the key name, encipher the text, write the entry.

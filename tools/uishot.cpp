@@ -28,6 +28,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/Screen.h"
+#include "engine/io/TempDir.h"
 #include "engine/layout/LayoutScenes.h"
 #include "engine/layout/Template.h"
 #include "engine/platform/ScreenSettings.h"
@@ -130,28 +131,9 @@ void ShowScene(engine::Engine& engine, const std::string& name) {
     engine.LoadSceneNow(name);
 }
 
-// A fresh directory for the saves of the run, removed with everything in it.
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "uishot-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make a temporary directory");
-        path_ = pattern;
-    }
-    ~ScratchDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 int Shoot(const Options& options) {
-    ScratchDir saves;
+    // The saves of the run go to a scratch directory, removed afterwards.
+    const engine::io::TempDir saves("uishot");
     engine::EngineOptions engineOptions;
     engineOptions.clock = std::make_unique<engine::FakeClock>();
     engineOptions.dataDir = saves.Path();

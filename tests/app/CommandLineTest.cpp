@@ -9,6 +9,7 @@
 
 #include "engine/gui/Screen.h"
 #include "engine/io/LocalFile.h"
+#include "engine/io/TempDir.h"
 #include "engine/render/Png.h"
 #include "support/TestMain.h"
 
@@ -31,12 +32,6 @@ std::string Quoted(const std::string& text) {
 // Runs the game executable built beside this test binary.
 class Game : public testing::Test {
 protected:
-    Game() {
-        char pattern[] = "/tmp/fk-app-XXXXXX";
-        home_ = mkdtemp(pattern);
-    }
-    ~Game() override { std::filesystem::remove_all(home_); }
-
     Outcome Start(const std::string& arguments, const std::string& environment = "") const {
         const std::filesystem::path game = std::filesystem::path(testing_support::SelfPath()).parent_path() / "fourkitchens";
         // A game that does not stop on its own must not hang the test run.
@@ -50,7 +45,8 @@ protected:
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
     }
 
-    std::filesystem::path home_;
+    const engine::io::TempDir scratch_{"fk-app"};
+    const std::filesystem::path home_ = scratch_.Path();
 };
 
 }  // namespace

@@ -13,7 +13,7 @@
 namespace {
 
 TEST(BootTables, TheBootSceneReadsTheShippedTables) {
-    testing_support::TempDir data;
+    engine::io::TempDir data;
     engine::EngineOptions options;
     options.dataDir = data.Path();
     engine::Engine engine(std::move(options));

@@ -63,7 +63,7 @@ protected:
     void Start() { player_ = StartPlayer(); }
     engine::io::PrefStore& Store() { return engine::io::PrefStore::Current(); }
 
-    testing_support::TempDir data_;
+    engine::io::TempDir data_;
     std::unique_ptr<engine::Engine> engine_;
     engine::FakeClock* clock_ = nullptr;
     GlobalData* player_ = nullptr;

@@ -34,7 +34,7 @@ protected:
         globalData_->OnInit();
     }
 
-    testing_support::TempDir data_;
+    engine::io::TempDir data_;
     std::unique_ptr<engine::Engine> engine_;
     GlobalData* globalData_ = nullptr;
     DataController* tables_ = nullptr;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/io/LocalFile.h"
+#include "engine/io/TempDir.h"
 #include "engine/render/Png.h"
 #include "support/TestMain.h"
 
@@ -24,14 +25,11 @@ struct Outcome {
 class UiShot : public testing::Test {
 protected:
     UiShot() {
-        char pattern[] = "/tmp/fk-uishot-XXXXXX";
-        dir_ = mkdtemp(pattern);
         std::filesystem::create_directories(dir_ / "UI");
         std::ofstream(dir_ / "UI" / "Half.json") << R"({"layout": "template", "root": {"name": "Half",
           "rect": {"anchorMin": [0, 0], "anchorMax": [0.5, 1], "sizeDelta": [0, 0]},
           "components": [{"type": "Image", "fields": {"color": [1, 0, 0, 1]}}]}})";
     }
-    ~UiShot() override { std::filesystem::remove_all(dir_); }
 
     Outcome Run(const std::string& arguments) const {
         const auto tool = std::filesystem::path(testing_support::SelfPath()).parent_path() / "uishot";
@@ -44,7 +42,8 @@ protected:
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
     }
 
-    std::filesystem::path dir_;
+    const engine::io::TempDir scratch_{"fk-uishot"};
+    const std::filesystem::path dir_ = scratch_.Path();
 };
 
 }  // namespace

@@ -31,7 +31,7 @@ protected:
     std::string CacheDir() const { return (data_.Path() / "ADImages").string() + "/"; }
 
     testing_support::LoopbackServer server_;
-    testing_support::TempDir data_;
+    engine::io::TempDir data_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::HeadlessRunner> runner_;
 };

@@ -14,6 +14,7 @@
 #include "data/localization/Localization.h"
 #include "data/localization/LocalizedDict.h"
 #include "engine/core/Engine.h"
+#include "support/FakeClockOptions.h"
 #include "support/LogCapture.h"
 
 using ZOdirid::Localization::LanguageEnum;
@@ -43,7 +44,7 @@ protected:
         return found;
     }
 
-    engine::Engine engine_;
+    engine::Engine engine_{testing_support::FakeClockOptions()};
 };
 
 }  // namespace

@@ -56,8 +56,8 @@ protected:
         return text ? text->Text() : "<null>";
     }
 
-    TempDir assets_;
-    TempDir data_;
+    engine::io::TempDir assets_;
+    engine::io::TempDir data_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::HeadlessRunner> runner_;
 };

@@ -5,9 +5,10 @@
 #include "data/security/Base64.h"
 #include "data/security/DESFileUtil.h"
 #include "data/security/DESUtil.h"
-#include "data/security/TempDir.h"
+#include "data/security/FileBytes.h"
 
 using namespace ZOdirid::Security;
+using namespace security_test;
 
 namespace {
 constexpr std::string_view kAesKey = "0123456789abcdef";
@@ -19,47 +20,47 @@ constexpr std::string_view kDesIV = "abcdefgh";
 TEST(CipherFiles, AesFilesHoldBase64TextInBothForms) {
     const TempDir dir;
     AESFileUtil::WriteAllText(dir / "text", "咖啡 café", kAesKey, kAesIV);
-    EXPECT_EQ(TempDir::Contents(dir / "text"), "dExbu7MezV3X4LeC080oEg==");
+    EXPECT_EQ(Contents(dir / "text"), "dExbu7MezV3X4LeC080oEg==");
     EXPECT_EQ(AESFileUtil::ReadAllText(dir / "text", kAesKey, kAesIV), "咖啡 café");
 
     AESFileUtil::WriteAllBytes(dir / "bytes", AsBytes("hello"), kAesKey, kAesIV);
-    EXPECT_EQ(TempDir::Contents(dir / "bytes"), AESUtil::Encrypt("hello", kAesKey, kAesIV));
+    EXPECT_EQ(Contents(dir / "bytes"), AESUtil::Encrypt("hello", kAesKey, kAesIV));
     EXPECT_EQ(AsText(AESFileUtil::ReadAllBytes(dir / "bytes", kAesKey, kAesIV)), "hello");
 }
 
 TEST(CipherFiles, DesTextFilesHoldBase64AndByteFilesRawCipher) {
     const TempDir dir;
     DESFileUtil::WriteAllText(dir / "text", "", kDesKey, kDesIV);
-    EXPECT_EQ(TempDir::Contents(dir / "text"), "WCm8Y3ZhCYk=");
+    EXPECT_EQ(Contents(dir / "text"), "WCm8Y3ZhCYk=");
     EXPECT_EQ(DESFileUtil::ReadAllText(dir / "text", kDesKey, kDesIV), "");
 
     DESFileUtil::WriteAllBytes(dir / "bytes", AsBytes(""), kDesKey, kDesIV);
-    EXPECT_EQ(Base64::Encode(AsBytes(TempDir::Contents(dir / "bytes"))), "WCm8Y3ZhCYk=");
+    EXPECT_EQ(Base64::Encode(AsBytes(Contents(dir / "bytes"))), "WCm8Y3ZhCYk=");
     EXPECT_TRUE(DESFileUtil::ReadAllBytes(dir / "bytes", kDesKey, kDesIV).empty());
 }
 
 TEST(CipherFiles, DefaultDesHelpersConvertFilesBothWays) {
     const TempDir dir;
     DESFileUtil::DefaultWrite(dir / "index", R"({"Version":1})");
-    EXPECT_EQ(TempDir::Contents(dir / "index"), "E++2EDr4PtgobfhMAnaPaQ==");
+    EXPECT_EQ(Contents(dir / "index"), "E++2EDr4PtgobfhMAnaPaQ==");
     EXPECT_EQ(DESFileUtil::DefaultRead(dir / "index"), R"({"Version":1})");
 
-    TempDir::Put(dir / "plain", "config text");
+    Put(dir / "plain", "config text");
     DESFileUtil::DefaultEncrypt(dir / "plain", dir / "sealed");
-    EXPECT_EQ(TempDir::Contents(dir / "sealed"), DESUtil::DefaultEncrypt("config text"));
+    EXPECT_EQ(Contents(dir / "sealed"), DESUtil::DefaultEncrypt("config text"));
     DESFileUtil::DefaultDecrypt(dir / "sealed", dir / "opened");
-    EXPECT_EQ(TempDir::Contents(dir / "opened"), "config text");
+    EXPECT_EQ(Contents(dir / "opened"), "config text");
 }
 
 TEST(CipherFiles, TextReadsSkipAByteOrderMark) {
     const TempDir dir;
-    TempDir::Put(dir / "bom", "\xEF\xBB\xBFWCm8Y3ZhCYk=");
+    Put(dir / "bom", "\xEF\xBB\xBFWCm8Y3ZhCYk=");
     EXPECT_EQ(DESFileUtil::ReadAllText(dir / "bom", kDesKey, kDesIV), "");
 }
 
 TEST(CipherFiles, WriteReplacesTheWholeFileAndLeavesNoTemporaryBehind) {
     const TempDir dir;
-    TempDir::Put(dir / "file", std::string(100, 'x'));
+    Put(dir / "file", std::string(100, 'x'));
     AESFileUtil::WriteAllText(dir / "file", "short", kAesKey, kAesIV);
     EXPECT_EQ(AESFileUtil::ReadAllText(dir / "file", kAesKey, kAesIV), "short");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 1);

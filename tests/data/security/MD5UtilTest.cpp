@@ -2,10 +2,12 @@
 
 #include "data/security/Bytes.h"
 #include "data/security/MD5Util.h"
-#include "data/security/TempDir.h"
+#include "data/security/FileBytes.h"
 
 using ZOdirid::Security::AsBytes;
 using ZOdirid::Security::MD5Util;
+using security_test::Put;
+using security_test::TempDir;
 
 // Expected digests computed with: printf '%s' "$text" | md5sum
 TEST(MD5Util, DigestsAreLowerCaseHexOfTheUtf8Bytes) {
@@ -26,7 +28,7 @@ TEST(MD5Util, DigestsAreLowerCaseHexOfTheUtf8Bytes) {
 TEST(MD5Util, FileDigestMatchesTheBytesAndAMissingFileFails) {
     const TempDir dir;
     const auto path = dir / "patch.bin";
-    TempDir::Put(path, "The quick brown fox jumps over the lazy dog");
+    Put(path, "The quick brown fox jumps over the lazy dog");
     EXPECT_EQ(MD5Util::GetMD5ForFile(path), "9e107d9d372bb6826bd81d3542a419d6");
     std::filesystem::remove(path);
     EXPECT_THROW(MD5Util::GetMD5ForFile(path), std::filesystem::filesystem_error);

@@ -216,8 +216,8 @@ protected:
 
     // The engine, and with it every connection, goes before the service.
     testing_support::FakeUpdateService service_;
-    testing_support::TempDir assets_;
-    testing_support::TempDir data_;
+    engine::io::TempDir assets_;
+    engine::io::TempDir data_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::HeadlessRunner> runner_;
     engine::Handle<RecordingListener> listener_;

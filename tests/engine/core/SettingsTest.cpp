@@ -2,6 +2,7 @@
 
 #include "Probe.h"
 #include "engine/core/Settings.h"
+#include "engine/io/TempDir.h"
 #include "support/LogCapture.h"
 
 #include <filesystem>
@@ -57,15 +58,12 @@ namespace {
 class SettingsFile {
 public:
     explicit SettingsFile(const std::string& text) {
-        char pattern[] = "/tmp/fk-settings-XXXXXX";
-        dir_ = mkdtemp(pattern);
         std::ofstream(dir_ / "settings.json") << text;
     }
-    ~SettingsFile() { std::filesystem::remove_all(dir_); }
     std::filesystem::path Path() const { return dir_ / "settings.json"; }
 
 private:
-    std::filesystem::path dir_;
+    const engine::io::TempDir dir_{"fk-settings"};
 };
 }  // namespace
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
+#include "engine/io/TempDir.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/io/HttpTransport.h"
@@ -167,7 +167,7 @@ void ServeSlowly(LoopbackServer& server, std::string path) {
 
 TEST_F(HttpRequestTest, ADownloadToAFileReportsProgressAndKeepsNothingInMemory) {
     ServeSlowly(server_, "/big");
-    testing_support::TempDir dir;
+    engine::io::TempDir dir;
     auto request = WebRequest::Send({.url = server_.Url("/big"), .file = dir / "big.bin"});
     std::vector<float> progress;
     for (int i = 0; i < 1000 && !request->IsDone(); ++i) {
@@ -189,7 +189,7 @@ TEST_F(HttpRequestTest, ADownloadToAFileReportsProgressAndKeepsNothingInMemory) 
 TEST_F(HttpRequestTest, AFailedDownloadLeavesNoFile) {
     ServeSlowly(server_, "/big");
     server_.Server().Get("/missing", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
-    testing_support::TempDir dir;
+    engine::io::TempDir dir;
     struct Case {
         std::string path;
         std::uint64_t maxBytes;
@@ -257,7 +257,7 @@ protected:
         return request;
     }
 
-    testing_support::TempDir dir_;
+    engine::io::TempDir dir_;
     testing_support::TestCertificate certificate_{dir_.Path()};
     LoopbackServer https_{std::make_unique<httplib::SSLServer>(certificate_.CertFile().c_str(), certificate_.KeyFile().c_str())};
     LoopbackServer plain_;

@@ -5,18 +5,18 @@
 
 #include "engine/io/MemoryPrefStore.h"
 #include "engine/io/SqlitePrefStore.h"
-#include "TempDir.h"
+#include "engine/io/TempDir.h"
 
 namespace {
 
 using engine::io::PrefStore;
 
 // The behaviour every store shares, run on each kind.
-class PrefStoreContract : public testing::TestWithParam<std::function<std::unique_ptr<PrefStore>(const testing_support::TempDir&)>> {
+class PrefStoreContract : public testing::TestWithParam<std::function<std::unique_ptr<PrefStore>(const engine::io::TempDir&)>> {
 protected:
     void SetUp() override { store_ = GetParam()(dir_); }
 
-    testing_support::TempDir dir_;
+    engine::io::TempDir dir_;
     std::unique_ptr<PrefStore> store_;
 };
 
@@ -92,10 +92,10 @@ TEST_P(PrefStoreContract, KeysAreCaseSensitiveAndExact) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stores, PrefStoreContract,
-    testing::Values([](const testing_support::TempDir&) -> std::unique_ptr<PrefStore> {
+    testing::Values([](const engine::io::TempDir&) -> std::unique_ptr<PrefStore> {
         return std::make_unique<engine::io::MemoryPrefStore>();
     },
-                    [](const testing_support::TempDir& dir) -> std::unique_ptr<PrefStore> {
+                    [](const engine::io::TempDir& dir) -> std::unique_ptr<PrefStore> {
                         return std::make_unique<engine::io::SqlitePrefStore>(dir / "prefs.db");
                     }),
     [](const testing::TestParamInfo<PrefStoreContract::ParamType>& info) {

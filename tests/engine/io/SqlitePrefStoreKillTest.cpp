@@ -3,7 +3,7 @@
 #include <random>
 
 #include "ChildProcess.h"
-#include "TempDir.h"
+#include "engine/io/TempDir.h"
 #include "engine/io/SqlitePrefStore.h"
 
 namespace {
@@ -47,7 +47,7 @@ bool HoldsStateAfter(const engine::io::PrefStore& store, std::size_t writes) {
 }
 
 TEST(SqlitePrefStore, KillDuringWritesKeepsEveryKeyAtItsOldOrNewValue) {
-    testing_support::TempDir dir;
+    engine::io::TempDir dir;
     std::filesystem::path path = dir / "prefs.db";
     {
         SqlitePrefStore store(path);

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "ChildProcess.h"
-#include "TempDir.h"
+#include "engine/io/TempDir.h"
 #include "engine/io/PrefStoreError.h"
 #include "engine/io/SqlitePrefStore.h"
 
@@ -22,7 +22,7 @@ namespace {
 using engine::io::PrefStoreError;
 using engine::io::SqlitePrefStore;
 using testing_support::ChildProcess;
-using testing_support::TempDir;
+using engine::io::TempDir;
 
 const std::vector<std::pair<std::string, std::string>> Strings = {
     {"s.empty", ""},

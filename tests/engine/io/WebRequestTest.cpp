@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "TempDir.h"
+#include "engine/io/TempDir.h"
 #include "engine/io/WebRequest.h"
 
 namespace {
@@ -15,7 +15,7 @@ using engine::io::WebRequest;
 using engine::io::WebTransport;
 
 TEST(WebRequest, FileAddressesAreReadAtOnce) {
-    testing_support::TempDir dir;
+    engine::io::TempDir dir;
     std::ofstream(dir / "language.txt", std::ios::binary) << "\xEF\xBB\xBF" "en";
     auto request = WebRequest::Get("file://" + (dir / "language.txt").string());
     EXPECT_TRUE(request->IsDone());

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../io/TempDir.h"
+#include "engine/io/TempDir.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Handle.h"
@@ -114,7 +114,7 @@ protected:
         return options;
     }
 
-    testing_support::TempDir dir_;
+    engine::io::TempDir dir_;
     engine::Engine engine_{Options(dir_.Path())};
 };
 

@@ -182,7 +182,7 @@ TEST_F(TemplateTest, ReferencedTemplatesLoadThroughTheLayoutHook) {
 }
 
 TEST_F(TemplateTest, DownloadedBundleEntryStandsInForTheBuiltInTemplate) {
-    testing_support::TempDir scratch;
+    engine::io::TempDir scratch;
     const std::string bytes = testing_support::ZipWriter::Bytes(
         {{"Inner.json", R"({"layout": "template", "root": {"name": "Patched"}})"}}, scratch / "bundle.zip");
     std::unique_ptr<engine::res::Bundle> bundle = engine::res::Bundle::Open(bytes, "bundle");

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../io/TempDir.h"
+#include "engine/io/TempDir.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/AudioAssets.h"
 #include "engine/platform/AudioClipAsset.h"
@@ -68,7 +68,7 @@ TEST_F(AudioAssetsTest, EveryClipTheGameNamesIsAShortMonoSound) {
 }
 
 TEST_F(AudioAssetsTest, SamplesKeepTheirRateAndChannelsAndBadFilesNameThemselves) {
-    testing_support::TempDir dir;
+    engine::io::TempDir dir;
     std::filesystem::create_directories(dir / "Audio");
     WriteFile(dir / "Audio/stereo.wav", Wav(2, 22050, {16384, -8192, 0, 32767}));
     WriteFile(dir / "Audio/broken.wav", "RIFF....WAVEnothing");

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "../io/TempDir.h"
+#include "engine/io/TempDir.h"
 #include "PngBytes.h"
 #include "engine/render/ImageAssets.h"
 #include "engine/render/Png.h"
@@ -49,7 +49,7 @@ TEST_F(ImageAssetsTest, LoadsTheCommittedArtAsSpritesAtlasesAndTextures) {
 }
 
 TEST_F(ImageAssetsTest, BadPicturesAreLoadErrorsNamingTheFileAndTheProblem) {
-    testing_support::TempDir dir;
+    engine::io::TempDir dir;
     std::string picture = engine::render::Png::Encode(engine::render::FrameBuffer(8, 4));
     auto put = [&](const std::string& name, const std::string& bytes) {
         std::ofstream(dir / (name + ".png"), std::ios::binary) << bytes;

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "../io/TempDir.h"
+#include "engine/io/TempDir.h"
 #include "PngBytes.h"
 #include "engine/io/LocalFile.h"
 #include "engine/render/Png.h"
@@ -58,7 +58,7 @@ TEST(Png, RefusesWhatItCannotReadNamingTheOrigin) {
 }
 
 TEST(Png, WritesAFileWholeOrNotAtAll) {
-    testing_support::TempDir dir;
+    engine::io::TempDir dir;
     FrameBuffer frame(2, 2, {9, 8, 7, 255});
     Png::WriteFile(frame, dir / "shot.png");
     EXPECT_EQ(Png::Decode(engine::io::LocalFile::Read(dir / "shot.png"), "shot").pixels, frame.Pixels());

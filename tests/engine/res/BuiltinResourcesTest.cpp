@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "../io/TempDir.h"
+#include "engine/io/TempDir.h"
 #include "engine/res/AssetLoaders.h"
 #include "engine/res/BuiltinResources.h"
 #include "engine/res/ResourcePath.h"
@@ -36,7 +36,7 @@ protected:
         std::ofstream(file, std::ios::binary) << bytes;
     }
 
-    testing_support::TempDir dir_;
+    engine::io::TempDir dir_;
 };
 
 TEST_F(BuiltinResourcesTest, FindsAFileByItsPathWithoutExtension) {
@@ -123,7 +123,7 @@ TEST_F(BuiltinResourcesTest, TextSkipsTheByteOrderMarkAndReplacesInvalidBytes) {
 TEST_F(BuiltinResourcesTest, ANewRootServesItsOwnFiles) {
     Put("config.json", "first");
     EXPECT_EQ(BuiltinResources::Load<TextAsset>("config")->Text(), "first");
-    testing_support::TempDir other;
+    engine::io::TempDir other;
     std::ofstream(other / "config.json") << "second";
     BuiltinResources::SetRoot(other.Path());
     EXPECT_EQ(BuiltinResources::Load<TextAsset>("config")->Text(), "second");

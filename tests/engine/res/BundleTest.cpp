@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "../io/TempDir.h"
+#include "engine/io/TempDir.h"
 #include "engine/core/Engine.h"
 #include "engine/res/AssetLoadError.h"
 #include "engine/res/Bundle.h"
@@ -21,7 +21,7 @@ class BundleTest : public testing::Test {
 protected:
     std::string Zip(const ZipWriter::Entries& entries) { return ZipWriter::Bytes(entries, dir_ / "scratch.zip"); }
 
-    testing_support::TempDir dir_;
+    engine::io::TempDir dir_;
     testing_support::LogCapture log_;
 };
 

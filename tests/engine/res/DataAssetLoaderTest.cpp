@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../io/TempDir.h"
+#include "engine/io/TempDir.h"
 #include "data/json/FieldVisitor.h"
 #include "engine/res/AssetLoadError.h"
 #include "engine/res/BuiltinResources.h"
@@ -61,7 +61,7 @@ protected:
         }
     }
 
-    testing_support::TempDir dir_;
+    engine::io::TempDir dir_;
     int cases_ = 0;
 };
 

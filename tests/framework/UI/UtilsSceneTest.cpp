@@ -90,7 +90,7 @@ TEST_F(UtilsSceneTest, SetGameLayerAndSetUpUILayerPickTheSortingLayer) {
 }
 
 TEST_F(UtilsSceneTest, GetCharacterObjLoadsTheTemplateOfTheLevel) {
-    testing_support::TempDir assets;
+    engine::io::TempDir assets;
     std::filesystem::create_directories(assets / "Character");
     std::ofstream(assets / "Character/3.json") << R"({"layout": "template", "root": {"name": "Chef"}})";
     engine::res::BuiltinResources::SetRoot(assets.Path());

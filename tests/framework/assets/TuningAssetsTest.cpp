@@ -24,7 +24,7 @@ protected:
         engine_ = std::make_unique<engine::Engine>(std::move(options));
     }
 
-    testing_support::TempDir data_;
+    engine::io::TempDir data_;
     std::unique_ptr<engine::Engine> engine_;
 };
 
@@ -65,7 +65,7 @@ TEST_F(TuningAssetsTest, TheShippedConfigHoldsTheTuningValues) {
 }
 
 TEST_F(TuningAssetsTest, ReadsInOneFrameSeeOneAssetAndUnsetFieldsKeepTheirDefaults) {
-    testing_support::TempDir assets;
+    engine::io::TempDir assets;
     std::ofstream(assets / "config.json") << R"({"PropPrice": 7})";
     Start(assets.Path());
     EXPECT_EQ(UI::Config::Ins().Get(), UI::Config::Ins().Get());
@@ -75,7 +75,7 @@ TEST_F(TuningAssetsTest, ReadsInOneFrameSeeOneAssetAndUnsetFieldsKeepTheirDefaul
 }
 
 TEST_F(TuningAssetsTest, AMissingConfigFailsAtTheFirstFieldRead) {
-    testing_support::TempDir assets;
+    engine::io::TempDir assets;
     Start(assets.Path());
     EXPECT_FALSE(UI::Config::Ins());
     EXPECT_THROW((void)UI::Config::Ins()->PropPrice, engine::res::MissingAssetError);

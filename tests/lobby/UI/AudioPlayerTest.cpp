@@ -28,7 +28,7 @@ using testing::IsEmpty;
 // three channels as the boot scene has them (music looping).
 class Channels {
 public:
-    explicit Channels(const testing_support::TempDir& data) {
+    explicit Channels(const engine::io::TempDir& data) {
         engine::platform::AudioAssets::Register();
         engine::io::PrefStore::SetCurrent(std::make_unique<engine::io::SqlitePrefStore>(data.Path() / "prefs.db"));
         auto output = std::make_unique<NullAudioOutput>();
@@ -73,7 +73,7 @@ private:
 
 class AudioPlayerTest : public testing::Test {
 protected:
-    testing_support::TempDir data_;
+    engine::io::TempDir data_;
     std::optional<Channels> channels_{std::in_place, data_};
     Channels& c() { return *channels_; }
 };
