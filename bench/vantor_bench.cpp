@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -8,6 +7,7 @@
 #include "client/VantorCenter/VantorCenter.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Reachability.h"
+#include "engine/io/TempDir.h"
 
 namespace {
 
@@ -24,14 +24,10 @@ struct BenchConfig : ZOdirid::VantorCenter::VantorConfig {
 // Logging one event into a current file of 49 events: the whole file is rewritten and flushed to
 // disk. The untimed part fills the next file back up to 49.
 void BM_LogEventIntoFileOf49(benchmark::State& state) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "fourkitchens-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        state.SkipWithError("cannot create a temporary directory");
-        return;
-    }
+    const engine::io::TempDir data("fourkitchens-bench");
     {
         engine::EngineOptions options;
-        options.dataDir = pattern;
+        options.dataDir = data.Path();
         engine::Engine engine(std::move(options));
         engine::io::Reachability::Set(engine::io::NetworkReachability::NotReachable);
         VantorCenter::Init(std::make_shared<BenchConfig>());  // the "open" event: the file holds 1
@@ -45,7 +41,6 @@ void BM_LogEventIntoFileOf49(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    std::filesystem::remove_all(pattern);
 }
 BENCHMARK(BM_LogEventIntoFileOf49)->Iterations(200)->Unit(benchmark::kMicrosecond);
 

@@ -55,7 +55,7 @@ std::vector<std::string> LoginsOnDisk(const std::filesystem::path& dataDir) {
 }
 
 TEST(VantorCenterKill, AKillWhileLoggingLosesNoReportedEventAndTearsNoFile) {
-    testing_support::TempDir dir;
+    engine::io::TempDir dir;
     std::mt19937 random(20261227);
     std::uniform_int_distribution<int> delayUs(0, 20000);
     std::size_t onDisk = 0;

@@ -125,7 +125,7 @@ protected:
         return (*(*JObject::OptParse(upload.body))["P"])["logs"]->OptArray();
     }
 
-    TempDir data_;
+    engine::io::TempDir data_;
     FakePlatformService service_;
     std::shared_ptr<TestVantorConfig> config_ = std::make_shared<TestVantorConfig>();
     LogCapture log_;

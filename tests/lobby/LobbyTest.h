@@ -26,13 +26,13 @@ protected:
         runner_.Frames(1);
     }
 
-    static engine::EngineOptions Options(const testing_support::TempDir& data) {
+    static engine::EngineOptions Options(const engine::io::TempDir& data) {
         engine::EngineOptions options = testing_support::FakeClockOptions();
         options.dataDir = data.Path();
         return options;
     }
 
-    testing_support::TempDir data_;
+    engine::io::TempDir data_;
     engine::Engine engine_{Options(data_)};
     engine::HeadlessRunner runner_{engine_, 0.1f};
     LobbyUIMod* lobby_ = nullptr;
