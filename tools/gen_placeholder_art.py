@@ -254,6 +254,14 @@ def ring(size, color, width):
     return p
 
 
+def disc(size, color):
+    p = Picture(size, size)
+    c = size / 2
+    p.circle(c, c, c - 1, shade(color, 0.6))
+    p.circle(c, c, c - 4, color)
+    return p
+
+
 def griddle(size):
     p = Picture(size, size)
     c = size / 2

@@ -175,7 +175,7 @@ TEST_F(WsClientConnectionTest, ClosingAndConnectingInOneFrameKeepsTheNewSocketAn
 }
 
 TEST_F(WsClientConnectionTest, OnlyAddressesThatPassTheRuleOpen) {
-    testing_support::TempDir trusted, stranger, otherName;
+    engine::io::TempDir trusted, stranger, otherName;
     const testing_support::TestCertificate good(trusted.Path());
     const testing_support::TestCertificate unknown(stranger.Path());
     const testing_support::TestCertificate misnamed(otherName.Path(), "localhost");

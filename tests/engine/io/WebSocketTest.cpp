@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "TempDir.h"
+#include "engine/io/TempDir.h"
 #include "engine/io/MainThreadQueue.h"
 #include "engine/io/WebSocket.h"
 #include "engine/io/WebSocketUrl.h"
@@ -182,7 +182,7 @@ TEST(WebSocket, AMessageOverTheCapClosesTheConnection) {
 }
 
 TEST(WebSocket, SecureConnectionsOpenOnlyToACertificateThatChecks) {
-    testing_support::TempDir trusted, stranger, otherName;
+    engine::io::TempDir trusted, stranger, otherName;
     const testing_support::TestCertificate good(trusted.Path());
     const testing_support::TestCertificate unknown(stranger.Path());
     const testing_support::TestCertificate misnamed(otherName.Path(), "localhost");
