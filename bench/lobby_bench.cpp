@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/Screen.h"
+#include "engine/io/TempDir.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/ImageAssets.h"
 #include "engine/render/SceneRenderer.h"
@@ -24,25 +23,6 @@ namespace {
 constexpr int kWidth = 750;
 constexpr int kHeight = 1334;
 constexpr float kFrame = 1.0f / 60;
-
-// A fresh folder for the saves of a run, removed with everything in it.
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lobby-bench-XXXXXX").string();
-        path_ = mkdtemp(pattern.data()) ? pattern : std::filesystem::temp_directory_path().string();
-    }
-    ~ScratchDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // The booted game on a fresh data folder, in the lobby with the tutorial finished.
 class Lobby {
@@ -61,14 +41,14 @@ public:
     engine::Engine& Engine() { return engine_; }
 
 private:
-    static engine::EngineOptions Options(const ScratchDir& data) {
+    static engine::EngineOptions Options(const engine::io::TempDir& data) {
         engine::EngineOptions options;
         options.clock = std::make_unique<engine::FakeClock>();
         options.dataDir = data.Path();
         return options;
     }
 
-    ScratchDir data_;
+    engine::io::TempDir data_;
     engine::Engine engine_;
 };
 
@@ -104,7 +84,7 @@ BENCHMARK(BM_RenderLobbyWhileTheMapScrolls)->Unit(benchmark::kMillisecond);
 // From a fresh engine to the first rendered lobby frame.
 void BM_BootToFirstLobbyFrame(benchmark::State& state) {
     for (auto _ : state) {
-        ScratchDir data;
+        engine::io::TempDir data;
         engine::EngineOptions options;
         options.clock = std::make_unique<engine::FakeClock>();
         options.dataDir = data.Path();

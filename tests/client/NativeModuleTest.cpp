@@ -42,7 +42,7 @@ protected:
         client_->Init([this] { ++checks_; });
     }
 
-    testing_support::TempDir data_;
+    engine::io::TempDir data_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::HeadlessRunner> runner_;
     ScriptedHost* host_ = nullptr;

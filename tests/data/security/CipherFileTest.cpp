@@ -6,9 +6,10 @@
 #include "data/security/DESFileUtil.h"
 #include "data/security/DESUtil.h"
 #include "data/security/FileBytes.h"
+#include "engine/io/TempDir.h"
 
 using namespace ZOdirid::Security;
-using namespace security_test;
+using engine::io::TempDir;
 
 namespace {
 constexpr std::string_view kAesKey = "0123456789abcdef";
@@ -20,47 +21,47 @@ constexpr std::string_view kDesIV = "abcdefgh";
 TEST(CipherFiles, AesFilesHoldBase64TextInBothForms) {
     const TempDir dir;
     AESFileUtil::WriteAllText(dir / "text", "咖啡 café", kAesKey, kAesIV);
-    EXPECT_EQ(Contents(dir / "text"), "dExbu7MezV3X4LeC080oEg==");
+    EXPECT_EQ(FileBytes::Read(dir / "text"), "dExbu7MezV3X4LeC080oEg==");
     EXPECT_EQ(AESFileUtil::ReadAllText(dir / "text", kAesKey, kAesIV), "咖啡 café");
 
     AESFileUtil::WriteAllBytes(dir / "bytes", AsBytes("hello"), kAesKey, kAesIV);
-    EXPECT_EQ(Contents(dir / "bytes"), AESUtil::Encrypt("hello", kAesKey, kAesIV));
+    EXPECT_EQ(FileBytes::Read(dir / "bytes"), AESUtil::Encrypt("hello", kAesKey, kAesIV));
     EXPECT_EQ(AsText(AESFileUtil::ReadAllBytes(dir / "bytes", kAesKey, kAesIV)), "hello");
 }
 
 TEST(CipherFiles, DesTextFilesHoldBase64AndByteFilesRawCipher) {
     const TempDir dir;
     DESFileUtil::WriteAllText(dir / "text", "", kDesKey, kDesIV);
-    EXPECT_EQ(Contents(dir / "text"), "WCm8Y3ZhCYk=");
+    EXPECT_EQ(FileBytes::Read(dir / "text"), "WCm8Y3ZhCYk=");
     EXPECT_EQ(DESFileUtil::ReadAllText(dir / "text", kDesKey, kDesIV), "");
 
     DESFileUtil::WriteAllBytes(dir / "bytes", AsBytes(""), kDesKey, kDesIV);
-    EXPECT_EQ(Base64::Encode(AsBytes(Contents(dir / "bytes"))), "WCm8Y3ZhCYk=");
+    EXPECT_EQ(Base64::Encode(AsBytes(FileBytes::Read(dir / "bytes"))), "WCm8Y3ZhCYk=");
     EXPECT_TRUE(DESFileUtil::ReadAllBytes(dir / "bytes", kDesKey, kDesIV).empty());
 }
 
 TEST(CipherFiles, DefaultDesHelpersConvertFilesBothWays) {
     const TempDir dir;
     DESFileUtil::DefaultWrite(dir / "index", R"({"Version":1})");
-    EXPECT_EQ(Contents(dir / "index"), "E++2EDr4PtgobfhMAnaPaQ==");
+    EXPECT_EQ(FileBytes::Read(dir / "index"), "E++2EDr4PtgobfhMAnaPaQ==");
     EXPECT_EQ(DESFileUtil::DefaultRead(dir / "index"), R"({"Version":1})");
 
-    Put(dir / "plain", "config text");
+    FileBytes::Write(dir / "plain", "config text");
     DESFileUtil::DefaultEncrypt(dir / "plain", dir / "sealed");
-    EXPECT_EQ(Contents(dir / "sealed"), DESUtil::DefaultEncrypt("config text"));
+    EXPECT_EQ(FileBytes::Read(dir / "sealed"), DESUtil::DefaultEncrypt("config text"));
     DESFileUtil::DefaultDecrypt(dir / "sealed", dir / "opened");
-    EXPECT_EQ(Contents(dir / "opened"), "config text");
+    EXPECT_EQ(FileBytes::Read(dir / "opened"), "config text");
 }
 
 TEST(CipherFiles, TextReadsSkipAByteOrderMark) {
     const TempDir dir;
-    Put(dir / "bom", "\xEF\xBB\xBFWCm8Y3ZhCYk=");
+    FileBytes::Write(dir / "bom", "\xEF\xBB\xBFWCm8Y3ZhCYk=");
     EXPECT_EQ(DESFileUtil::ReadAllText(dir / "bom", kDesKey, kDesIV), "");
 }
 
 TEST(CipherFiles, WriteReplacesTheWholeFileAndLeavesNoTemporaryBehind) {
     const TempDir dir;
-    Put(dir / "file", std::string(100, 'x'));
+    FileBytes::Write(dir / "file", std::string(100, 'x'));
     AESFileUtil::WriteAllText(dir / "file", "short", kAesKey, kAesIV);
     EXPECT_EQ(AESFileUtil::ReadAllText(dir / "file", kAesKey, kAesIV), "short");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 1);

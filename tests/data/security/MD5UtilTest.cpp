@@ -3,11 +3,12 @@
 #include "data/security/Bytes.h"
 #include "data/security/MD5Util.h"
 #include "data/security/FileBytes.h"
+#include "engine/io/TempDir.h"
 
 using ZOdirid::Security::AsBytes;
+using ZOdirid::Security::FileBytes;
 using ZOdirid::Security::MD5Util;
-using security_test::Put;
-using security_test::TempDir;
+using engine::io::TempDir;
 
 // Expected digests computed with: printf '%s' "$text" | md5sum
 TEST(MD5Util, DigestsAreLowerCaseHexOfTheUtf8Bytes) {
@@ -28,7 +29,7 @@ TEST(MD5Util, DigestsAreLowerCaseHexOfTheUtf8Bytes) {
 TEST(MD5Util, FileDigestMatchesTheBytesAndAMissingFileFails) {
     const TempDir dir;
     const auto path = dir / "patch.bin";
-    Put(path, "The quick brown fox jumps over the lazy dog");
+    FileBytes::Write(path, "The quick brown fox jumps over the lazy dog");
     EXPECT_EQ(MD5Util::GetMD5ForFile(path), "9e107d9d372bb6826bd81d3542a419d6");
     std::filesystem::remove(path);
     EXPECT_THROW(MD5Util::GetMD5ForFile(path), std::filesystem::filesystem_error);

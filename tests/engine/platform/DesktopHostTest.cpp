@@ -44,7 +44,7 @@ protected:
         return std::get<std::string>(result);
     }
 
-    testing_support::TempDir data_;
+    engine::io::TempDir data_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::HeadlessRunner> runner_;
     std::shared_ptr<Recorder> recorder_;
