@@ -9,8 +9,8 @@
 #include "client/GameClient/ClientConfig.h"
 #include "data/json/JObject.h"
 #include "data/security/DESUtil.h"
-#include "data/security/FileBytes.h"
 #include "engine/core/Engine.h"
+#include "engine/io/LocalFile.h"
 #include "support/FakeClockOptions.h"
 
 namespace {
@@ -109,9 +109,9 @@ TEST_F(ClientConfigTest, TheBuildFieldsComeFromTheAssetAndAreWrittenBackInPart) 
 
 TEST_F(ClientConfigTest, TheShippedAssetDeciphersToItsCommittedPlainFile) {
     const std::filesystem::path source = std::filesystem::path(FK_SOURCE_ASSETS_DIR).parent_path();
-    const std::string shipped = ZOdirid::Security::FileBytes::ReadText(source / "assets" / "ClientConfig.txt");
+    const std::string shipped = engine::io::LocalFile::Read(source / "assets" / "ClientConfig.txt");
     EXPECT_EQ(ZOdirid::Security::DESUtil::DefaultDecrypt(shipped),
-              ZOdirid::Security::FileBytes::ReadText(source / "tools" / "ClientConfig.json"));
+              engine::io::LocalFile::Read(source / "tools" / "ClientConfig.json"));
     ClientConfig config;
     config.Set(*ClientConfig::LoadAsset());
     EXPECT_EQ(config.Version, "1.0.0");
