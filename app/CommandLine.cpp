@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <string>
 
 #include "engine/platform/ScreenSettings.h"
 
@@ -8,12 +9,16 @@ namespace fourkitchens {
 
 namespace {
 
+// Nearly two days at 60 frames a second: beyond it a count is a typing slip.
+constexpr std::int64_t kMostFrames = 10'000'000;
+
 std::int64_t ParseFrames(const std::string& text) {
     std::int64_t frames = 0;
     const char* end = text.data() + text.size();
     auto [ptr, error] = std::from_chars(text.data(), end, frames);
-    if (text.empty() || error != std::errc() || ptr != end || frames < 0)
-        throw CommandLineError("--frames needs a whole number of at least 0, not \"" + text + "\"");
+    if (text.empty() || error != std::errc() || ptr != end || frames < 0 || frames > kMostFrames)
+        throw CommandLineError("--frames needs a whole number from 0 to " + std::to_string(kMostFrames) + ", not \"" +
+                               text + "\"");
     return frames;
 }
 

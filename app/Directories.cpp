@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "app/CommandLine.h"
+#include "engine/io/PrivateDirectory.h"
 
 namespace fourkitchens {
 
@@ -11,9 +12,9 @@ namespace {
 
 std::filesystem::path Existing(const std::filesystem::path& dir, const char* what) {
     std::error_code error;
-    if (!std::filesystem::is_directory(dir, error))
-        throw CommandLineError(std::string(what) + " \"" + dir.string() + "\" does not exist");
-    return dir;
+    if (std::filesystem::is_directory(dir, error)) return dir;
+    const bool exists = std::filesystem::exists(dir, error);
+    throw CommandLineError(std::string(what) + " \"" + dir.string() + "\" " + (exists ? "is not a directory" : "does not exist"));
 }
 
 std::filesystem::path DefaultDataDir() {
@@ -31,7 +32,7 @@ std::filesystem::path ResolveDataDir(const std::optional<std::filesystem::path>&
     std::filesystem::path dir = DefaultDataDir();
     if (create) {
         std::error_code error;
-        std::filesystem::create_directories(dir, error);
+        engine::io::PrivateDirectory::Create(dir, error);
         if (error) throw CommandLineError("Cannot make the data directory \"" + dir.string() + "\": " + error.message());
     }
     return dir;

@@ -34,7 +34,8 @@ void RunMainLoop(engine::Engine& engine, std::optional<std::int64_t> frames) {
     std::signal(SIGTERM, &OnSignal);
     Clock::time_point last = Clock::now() - FrameLength();
     Clock::time_point next = Clock::now();
-    for (std::int64_t frame = 0; !engine.HasQuit() && (!frames || frame < *frames) && !g_interrupted; ++frame) {
+    for (std::int64_t frame = 0; !engine.HasQuit() && !engine.Fault() && (!frames || frame < *frames) && !g_interrupted;
+         ++frame) {
         const Clock::time_point now = Clock::now();
         const Clock::duration elapsed = std::min(now - last, kLongestFrame);
         last = now;

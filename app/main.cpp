@@ -1,7 +1,9 @@
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <random>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -23,6 +25,8 @@
 namespace {
 
 constexpr int kUsageError = 2;
+// A damaged installation or a setting that cannot work: the run stops before anything is saved.
+constexpr int kFault = 1;
 
 engine::Settings LoadSettings(const fourkitchens::LaunchOptions& options, const std::filesystem::path& dataDir) {
     engine::Settings settings;
@@ -49,8 +53,11 @@ int main(int argc, char** argv) {
         return kUsageError;
     }
     if (options.help) {
-        std::cout << OptionsText() << "\nData directory: " << dataDir.string()
-                  << "\nStreaming assets: " << engine::Engine::StreamingAssetsDir(settings, assetsDir).string() << "\n";
+        const std::filesystem::path streaming = engine::Engine::StreamingAssetsDir(settings, assetsDir);
+        std::error_code ignored;
+        std::cout << OptionsText() << "\nData directory: " << dataDir.string() << "\nAssets directory: " << assetsDir.string()
+                  << "\nStreaming assets: " << streaming.string()
+                  << (std::filesystem::is_directory(streaming, ignored) ? "" : " (optional; it does not exist)") << "\n";
         return 0;
     }
 
@@ -85,7 +92,11 @@ int main(int argc, char** argv) {
     if (options.screenshot) engine::render::ScreenFrame::Enable();
     RegisterGameScenes();
     engine.LoadSceneNow(kBootScene);
-    RunMainLoop(engine, options.frames);
+    if (!engine.Fault()) RunMainLoop(engine, options.frames);
+    if (engine.Fault()) {
+        std::cerr << "fourkitchens: " << *engine.Fault() << "\n";
+        return kFault;
+    }
     if (options.screenshot) {
         try {
             engine::render::Png::WriteFile(engine::render::ScreenFrame::Last(), *options.screenshot);

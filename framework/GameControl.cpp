@@ -4,7 +4,9 @@
 
 #include "client/ModMenu.h"
 #include "data/localization/ModLocalization.h"
+#include "data/security/CipherCheck.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StartupFault.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/layout/ReferenceFields.h"
@@ -14,6 +16,9 @@
 #include "progress/GlobalData.h"
 
 namespace {
+
+// A player value written at the first start, so every save holds it.
+constexpr std::string_view kWitnessKey = "game_coins";
 
 engine::Handle<GameControl> instance;
 std::unique_ptr<Brakel::Fsm::FsmManager> fsmManager;
@@ -39,7 +44,13 @@ void GameControl::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
 }
 
 void GameControl::OnCreate() {
+    // A damaged installation or a key setting that cannot work ends the start here, before any saved
+    // value is read or written.
+    ZOdirid::Security::CipherCheck::Run(kWitnessKey);
     DataController_->ReadTable();
+    if (!DataController_->TablesRead())
+        throw engine::StartupFault("A built-in table cannot be read, so the game does not start and leaves the saves "
+                                   "as they are: " + DataController_->ReadFault());
     GlobalData_->OnInit();
     GlobalData_->InitHallItemLcDict();
 }

@@ -42,13 +42,14 @@ struct ParsedAsset {
 
 ParsedAsset Parse(std::string field, const std::shared_ptr<const engine::res::TextAsset>& asset) {
     if (!asset) throw ConfigTableError("The table asset " + field + " is missing");
+    const std::string named = asset->Origin().empty() ? field : field + " (" + asset->Origin() + ")";
     json::JObjectPtr root;
     try {
         root = json::JObject::Parse(asset->Text());
     } catch (const std::exception& error) {
-        throw ConfigTableError(field + ": " + error.what());
+        throw ConfigTableError(named + ": " + error.what());
     }
-    if (!root) throw ConfigTableError(field + ": the text is not a JSON object");
+    if (!root) throw ConfigTableError(named + ": the text is not a JSON object");
     return {std::move(field), std::move(root)};
 }
 
@@ -282,10 +283,14 @@ void DataController::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
 
 void DataController::ReadTable() {
     instance = this;
+    tablesRead_ = false;
+    readFault_.clear();
     try {
         ReadAll();
+        tablesRead_ = true;
     } catch (const ConfigTableError& error) {
-        engine::Log::Error(std::string("The configuration tables could not be read: ") + error.what());
+        readFault_ = error.what();
+        engine::Log::Error("The configuration tables could not be read: " + readFault_);
     }
 }
 
@@ -323,7 +328,15 @@ void DataController::ReadAll() {
     ReadHallTables<std::vector<int>>(item, "NumberContent_", "row", IntCellsAfterKey, ItemLvSellPriceDict_);
 }
 
-void DataController::OnStart() { UI::ModController::Ins()->LoadAllMod(); }
+void DataController::OnStart() {
+    // A module loaded over missing tables would save its defaults over the player's progress.
+    if (!TablesRead()) {
+        engine::Log::Error("The data modules are not loaded, so none of them is saved: the configuration tables "
+                           "could not be read");
+        return;
+    }
+    UI::ModController::Ins()->LoadAllMod();
+}
 
 const std::vector<int>& DataController::GetComboRewardArr(int hallIndex) const {
     const std::vector<int>* rewards = comboRewardDict_.Find(hallIndex);

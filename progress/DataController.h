@@ -49,6 +49,9 @@ public:
     // Parses the five assets and reads every table. A fault in the data ends the reading, logged as
     // an error naming the asset, the table and the row; the tables read before it stay filled.
     void ReadTable();
+    // Whether ReadTable has read every table; ReadFault says what stopped it when it did not.
+    bool TablesRead() const { return tablesRead_; }
+    const std::string& ReadFault() const { return readFault_; }
 
     // The restaurant's coins for combos of 3, 4 and 5 serves; restaurant 1's when it has none.
     const std::vector<int>& GetComboRewardArr(int hallIndex) const;
@@ -108,6 +111,9 @@ protected:
 
 private:
     void ReadAll();
+
+    bool tablesRead_ = false;
+    std::string readFault_;
 
     TableDict<std::vector<int>> comboRewardDict_{"levelOrderConfig/combo_reward", "restaurant"};
     TableDict<LevelOutSide> LevelOutSidesMap_{"levelOrderConfig/levelOutSide", "level id"};

@@ -49,7 +49,12 @@ struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+constexpr const char* kUsage =
+    "usage: uishot (--template PATH | --scene NAME) [--size WxH] [--safe-area X,Y,W,H] [--frames N] "
+    "[--assets DIR] --out FILE\n";
+
 struct Options {
+    bool help = false;
     std::string templatePath;
     std::string scene;
     int width = 750;
@@ -87,7 +92,10 @@ Options Parse(const std::vector<std::string>& arguments) {
             if (i + 1 >= arguments.size()) throw UsageError(option + " needs a value");
             return arguments[++i];
         };
-        if (option == "--template") {
+        if (option == "--help") {
+            options.help = true;
+            return options;
+        } else if (option == "--template") {
             options.templatePath = value();
         } else if (option == "--scene") {
             options.scene = value();
@@ -150,7 +158,10 @@ int Shoot(const Options& options) {
     } else {
         ShowScene(engine, options.scene);
     }
+    // A layout that cannot be built gives no picture worth keeping.
+    if (engine.Fault()) throw std::runtime_error(*engine.Fault());
     engine::HeadlessRunner(engine).Frames(options.frames);
+    if (engine.Fault()) throw std::runtime_error(*engine.Fault());
     engine::render::FrameBuffer frame(options.width, options.height);
     engine::render::SceneRenderer::Render(frame);
     engine::render::Png::WriteFile(frame, options.out);
@@ -164,10 +175,12 @@ int main(int argc, char** argv) {
     try {
         options = Parse(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const UsageError& error) {
-        std::cerr << "uishot: " << error.what() << "\n"
-                  << "usage: uishot (--template PATH | --scene NAME) [--size WxH] [--safe-area X,Y,W,H] [--frames N] "
-                     "[--assets DIR] --out FILE\n";
+        std::cerr << "uishot: " << error.what() << "\n" << kUsage;
         return kUsageError;
+    }
+    if (options.help) {
+        std::cout << kUsage;
+        return 0;
     }
     try {
         return Shoot(options);

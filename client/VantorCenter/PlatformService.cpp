@@ -24,7 +24,7 @@ using Data::Json::JTokenPtr;
 // Empty: this build talks to no platform service.
 const engine::Setting<std::string> kBaseUrlSetting{"platformServiceUrl", ""};
 // A reply larger than this is no answer of the service's (a portal's page, a wrong base).
-const engine::Setting<std::int32_t> kReplyMaxBytesSetting{"serviceReplyMaxBytes", 1 << 20};
+const engine::Setting<std::int32_t> kReplyMaxBytesSetting{"serviceReplyMaxBytes", 1 << 20, 1, 1 << 30};
 
 constexpr std::string_view kNoService = "No platform service is set";
 

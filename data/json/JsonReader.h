@@ -39,6 +39,8 @@ public:
     const RawValue& Value() const { return token_value_; }
     bool EndOfInput() const { return end_of_input_; }
     bool EndOfJson() const { return end_of_json_; }
+    // How many bytes of the text have been read: just past where an error was met.
+    std::size_t Position() const { return lexer_.Position(); }
     bool AllowComments() const { return lexer_.AllowComments(); }
     void SetAllowComments(bool allow) { lexer_.SetAllowComments(allow); }
     bool AllowSingleQuotedStrings() const { return lexer_.AllowSingleQuotedStrings(); }

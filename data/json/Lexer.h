@@ -25,6 +25,8 @@ public:
     // Valid until the next token; number text and plain strings are views of the input.
     std::string_view StringValue() const { return value_; }
     bool EndOfInput() const { return end_of_input_; }
+    // How many bytes of the input have been read: just past the character an error names.
+    std::size_t Position() const { return position_; }
     bool AllowComments() const { return allow_comments_; }
     void SetAllowComments(bool allow) { allow_comments_ = allow; }
     bool AllowSingleQuotedStrings() const { return allow_single_quoted_strings_; }

@@ -10,6 +10,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/io/PrivateDirectory.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/res/BuiltinResources.h"
@@ -22,7 +23,7 @@ using engine::res::Bundle;
 using engine::res::BuiltinResources;
 using engine::res::ResourcePath;
 
-const engine::Setting<double> kResourceRequestSecondsSetting{"resourceRequestSeconds", 10.0};
+const engine::Setting<double> kResourceRequestSecondsSetting{"resourceRequestSeconds", 10.0, 0.001, 86400.0};
 
 engine::Handle<ResManager> ResManager::ins_;
 
@@ -132,7 +133,7 @@ void ResManager::ReadDownloadDir() {
     const std::filesystem::path dir = FullDownloadDir();
     std::error_code error;
     if (!std::filesystem::is_directory(dir, error)) {
-        std::filesystem::create_directories(dir, error);
+        engine::io::PrivateDirectory::Create(dir, error);
         if (error) engine::Log::Warning("Cannot create the download directory \"" + dir.string() + "\": " + error.message());
         return;
     }
@@ -326,7 +327,7 @@ bool ResManager::SaveAsset(std::string_view dir, std::string_view url, const Req
                                                       : std::string("the request has not finished")));
             return false;
         }
-        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+        if (file.has_parent_path()) engine::io::PrivateDirectory::Create(file.parent_path());
         Security::FileBytes::Write(file, request->Bytes());
         return true;
     } catch (const std::exception& e) {

@@ -7,6 +7,7 @@
 #include "data/security/MD5Util.h"
 #include "data/update/PatchName.h"
 #include "data/update/UpdateManager.h"
+#include "engine/io/PrivateDirectory.h"
 
 namespace ZOdirid::Update {
 
@@ -51,7 +52,7 @@ JObjectPtr PatchIndex::ToJObject() const {
 
 void PatchIndex::WriteToFile() const {
     const std::filesystem::path file = UpdateManager::Full_Index_File_Path();
-    std::filesystem::create_directories(file.parent_path());
+    engine::io::PrivateDirectory::Create(file.parent_path());
     Security::DESFileUtil::DefaultWrite(file, ToJObject()->ToString());
 }
 

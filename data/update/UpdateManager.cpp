@@ -18,6 +18,7 @@
 #include "data/security/MD5Util.h"
 #include "data/update/PatchCheck.h"
 #include "data/update/PatchName.h"
+#include "engine/io/PrivateDirectory.h"
 #include "engine/io/ServiceAddress.h"
 #include "data/update/UpdaterLog.h"
 #include "engine/core/Culture.h"
@@ -32,7 +33,8 @@ using Data::Json::JObjectPtr;
 using Data::Json::JToken;
 using Data::Json::JTokenPtr;
 
-const engine::Setting<std::int64_t> kPatchMaxBytesSetting{"patchMaxBytes", std::int64_t{256} << 20};
+const engine::Setting<std::int64_t> kPatchMaxBytesSetting{"patchMaxBytes", std::int64_t{256} << 20, 1,
+                                                         std::int64_t{1} << 40};
 
 engine::Handle<UpdateManager> UpdateManager::ins_;
 
@@ -311,7 +313,7 @@ void UpdateManager::StartDownload(const std::string& name, const Patch& patch, i
         return;
     }
     std::error_code ignored;
-    std::filesystem::create_directories(DownloadDir(), ignored);
+    engine::io::PrivateDirectory::Create(DownloadDir(), ignored);
     engine::io::WebRequestOptions options{.url = *url,
                                     .file = PatchName::DownloadPathIn(DownloadDir(), name),
                                     .maxBytes = DownloadLimit(patch),

@@ -96,7 +96,7 @@ void Engine::LoadSceneNow(std::string_view name, LoadMode mode) {
 
 void Engine::SetPaused(bool paused) {
     paused_ = paused;
-    lifecycle_->DeliverPause(paused);
+    if (!fault_) lifecycle_->DeliverPause(paused);
 }
 
 void Engine::Quit() {
@@ -110,7 +110,11 @@ void Engine::Quit() {
 void Engine::DeliverQuit() {
     if (hasQuit_) return;
     hasQuit_ = true;
-    lifecycle_->DeliverQuit();
+    if (!fault_) lifecycle_->DeliverQuit();
+}
+
+void Engine::ReportFault(std::string message) {
+    if (!fault_) fault_ = std::move(message);
 }
 
 std::filesystem::path Engine::StreamingAssetsDir(const Settings& settings, const std::filesystem::path& assetsDir) {

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -79,6 +81,11 @@ public:
     void Quit();
     bool HasQuit() const { return hasQuit_; }
 
+    // Records a fault the run cannot go on with (see StartupFault); the first one is kept. Pauses and
+    // the quit then reach no component.
+    void ReportFault(std::string message);
+    const std::optional<std::string>& Fault() const { return fault_; }
+
     void AddFrameHook(FramePhase phase, std::function<void()> hook);
 
     Settings& GetSettings() { return settings_; }
@@ -125,6 +132,7 @@ private:
     bool paused_ = false;
     bool quitRequested_ = false;
     bool hasQuit_ = false;
+    std::optional<std::string> fault_;
 };
 
 }  // namespace engine

@@ -19,6 +19,11 @@ void Lifecycle::LogHookError(const Component& component, std::string_view hook, 
     Log::Error("Error in " + std::string(hook) + " of \"" + component.Name() + "\": " + std::string(what));
 }
 
+void Lifecycle::ReportHookFault(const Component& component, std::string_view hook, std::string_view what) {
+    LogHookError(component, hook, what);
+    Engine::Current().ReportFault(std::string(what));
+}
+
 void Lifecycle::Attach(SceneObject& owner, std::unique_ptr<Component> component) {
     Component& added = *component;
     added.owner_ = &owner;

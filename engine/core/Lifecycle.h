@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/StartupFault.h"
 
 namespace engine {
 
@@ -42,11 +43,14 @@ public:
     void DeliverPause(bool paused);
     void DeliverQuit();
 
-    // Runs a hook, logging an exception that escapes it with the object's name.
+    // Runs a hook, logging an exception that escapes it with the object's name; a StartupFault also
+    // becomes the engine's fault.
     template <class F>
     static void Guard(const Component& component, std::string_view hook, F&& call) {
         try {
             call();
+        } catch (const StartupFault& fault) {
+            ReportHookFault(component, hook, fault.what());
         } catch (const std::exception& error) {
             LogHookError(component, hook, error.what());
         } catch (...) {
@@ -54,6 +58,7 @@ public:
         }
     }
     static void LogHookError(const Component& component, std::string_view hook, std::string_view what);
+    static void ReportHookFault(const Component& component, std::string_view hook, std::string_view what);
 
 private:
     void SyncTree(SceneObject& object);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/StartupFault.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 
@@ -101,6 +102,9 @@ void RoutineScheduler::ReportError(const RoutineState& state, std::exception_ptr
     std::string name = owner ? owner->Name() : std::string("?");
     try {
         std::rethrow_exception(error);
+    } catch (const StartupFault& fault) {
+        Log::Error("Error in a routine of \"" + name + "\": " + fault.what());
+        Engine::Current().ReportFault(fault.what());
     } catch (const std::exception& e) {
         Log::Error("Error in a routine of \"" + name + "\": " + e.what());
     } catch (...) {

@@ -69,7 +69,10 @@ void Scenes::Build(Scene& scene, const Entry& entry, LoadMode mode) {
         try {
             entry.builder(scene);
         } catch (const std::exception& error) {
-            Log::Error("Error while building scene \"" + entry.name + "\": " + error.what());
+            // Scenes are built-in files: one that cannot be built is a damaged installation.
+            const std::string message = "Error while building scene \"" + entry.name + "\": " + error.what();
+            Log::Error(message);
+            engine_.ReportFault(message);
         }
     }
     building_ = outer;

@@ -1,6 +1,9 @@
 #include "engine/core/Settings.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <variant>
 #include <fstream>
@@ -16,8 +19,13 @@ namespace engine {
 
 namespace {
 
-std::map<std::string, SettingType, std::less<>>& Declared() {
-    static std::map<std::string, SettingType, std::less<>> keys;
+struct Declaration {
+    SettingType type;
+    std::optional<SettingRange> range;
+};
+
+std::map<std::string, Declaration, std::less<>>& Declared() {
+    static std::map<std::string, Declaration, std::less<>> keys;
     return keys;
 }
 
@@ -46,14 +54,40 @@ const char* Describe(SettingType type) {
     return "?";
 }
 
+// Ranges are written as they were declared: doubles, or integers a double holds exactly.
+std::string NumberText(long double value) {
+    char text[64];
+    auto [end, error] = std::to_chars(text, text + sizeof text, static_cast<double>(value));
+    return error == std::errc() ? std::string(text, end) : std::string();
+}
+
+// "a 64-bit integer from 1 to 1099511627776".
+std::string Describe(const Declaration& declaration) {
+    std::string text = Describe(declaration.type);
+    if (declaration.range)
+        text += " from " + NumberText(declaration.range->min) + " to " + NumberText(declaration.range->max);
+    return text;
+}
+
+// NaN and the infinities are no setting's value.
 template <class T>
 bool ParseNumber(std::string_view text, void* out) {
     T value{};
     const char* end = text.data() + text.size();
     auto [ptr, error] = std::from_chars(text.data(), end, value);
     if (error != std::errc() || ptr != end || text.empty()) return false;
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(value)) return false;
     if (out) *static_cast<T*>(out) = value;
     return true;
+}
+
+// Whether a text the key's type accepts lies in the key's range.
+bool InRange(const Declaration& declaration, std::string_view text) {
+    if (!declaration.range) return true;
+    long double value = 0;
+    if (!ParseNumber<long double>(text, &value)) return false;
+    return value >= declaration.range->min && value <= declaration.range->max;
 }
 
 namespace json = ZOdirid::Data::Json;
@@ -90,9 +124,20 @@ std::optional<std::string> ValueText(json::JsonReader& reader, SettingType type)
 }
 
 std::string ReadWholeFile(const std::filesystem::path& file) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(file, ignored)) throw SettingsError(file.string() + " is a directory, not a settings file");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw SettingsError("Cannot open " + file.string());
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// "line 3, column 7" of the byte just before `position`.
+std::string PlaceIn(std::string_view text, std::size_t position) {
+    const std::size_t at = std::min(position > 0 ? position - 1 : 0, text.size());
+    const std::string_view before = text.substr(0, at);
+    const std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+    const std::size_t lineStart = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
+    return "line " + std::to_string(line) + ", column " + std::to_string(at - lineStart + 1);
 }
 
 }  // namespace
@@ -102,8 +147,8 @@ void Settings::LoadFile(const std::filesystem::path& file) {
     if (!std::filesystem::exists(file, missing)) return;
     const std::string text = ReadWholeFile(file);
     const std::string where = file.string() + ": ";
+    json::JsonReader reader{std::string_view(text)};
     try {
-        json::JsonReader reader{std::string_view(text)};
         if (!reader.Read() || reader.Token() != json::JsonToken::ObjectStart)
             throw SettingsError(where + "expected one JSON object of keys and values");
         while (reader.Read() && reader.Token() == json::JsonToken::PropertyName) {
@@ -117,7 +162,7 @@ void Settings::LoadFile(const std::filesystem::path& file) {
             auto declared = Declared().find(key);
             if (declared == Declared().end()) throw SettingsError(where + "Unknown setting \"" + key + "\"");
             reader.Read();
-            std::optional<std::string> value = ValueText(reader, declared->second);
+            std::optional<std::string> value = ValueText(reader, declared->second.type);
             if (!value) throw SettingsError(where + "Setting \"" + key + "\" expects " + Describe(declared->second));
             try {
                 Set(key, *value);
@@ -127,13 +172,15 @@ void Settings::LoadFile(const std::filesystem::path& file) {
         }
         if (reader.Read()) throw SettingsError(where + "expected one JSON object of keys and values");
     } catch (const json::JsonException& error) {
-        throw SettingsError(where + error.what());
+        throw SettingsError(file.string() + " is not valid JSON at " + PlaceIn(text, reader.Position()) + ": " +
+                            error.what());
     }
 }
 
-void Settings::Declare(const std::string& key, SettingType type) {
-    auto [found, added] = Declared().emplace(key, type);
-    if (!added && found->second != type) throw std::logic_error("Setting \"" + key + "\" is declared with two types");
+void Settings::Declare(const std::string& key, SettingType type, std::optional<SettingRange> range) {
+    auto [found, added] = Declared().emplace(key, Declaration{type, range});
+    if (!added && found->second.type != type)
+        throw std::logic_error("Setting \"" + key + "\" is declared with two types");
 }
 
 void Settings::Retire(const std::string& key, const std::string& replacement) { Retired().emplace(key, replacement); }
@@ -165,7 +212,7 @@ void Settings::Set(std::string_view key, std::string_view text) {
     if (WarnIfRetired(key)) return;
     auto found = Declared().find(key);
     if (found == Declared().end()) throw SettingsError("Unknown setting \"" + std::string(key) + "\"");
-    if (!Parse(found->second, text, nullptr))
+    if (!Parse(found->second.type, text, nullptr) || !InRange(found->second, text))
         throw SettingsError("Setting \"" + std::string(key) + "\" expects " + Describe(found->second) + ", not \"" +
                             std::string(text) + "\"");
     overrides_[std::string(key)] = std::string(text);

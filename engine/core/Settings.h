@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,6 +19,13 @@ public:
 };
 
 enum class SettingType { Bool, Int, Int64, Float, Double, String };
+
+// The values a numeric setting takes, both ends included; numbers outside it, NaN and the infinities
+// are refused like a value of the wrong type.
+struct SettingRange {
+    long double min;
+    long double max;
+};
 
 template <class T>
 constexpr SettingType SettingTypeOf() {
@@ -59,7 +67,7 @@ public:
     static std::vector<std::string> Keys();
 
     // Called by Setting's constructor; a key declared twice with two types throws std::logic_error.
-    static void Declare(const std::string& key, SettingType type);
+    static void Declare(const std::string& key, SettingType type, std::optional<SettingRange> range);
     // Called by RetiredSetting's constructor.
     static void Retire(const std::string& key, const std::string& replacement);
 
@@ -78,11 +86,18 @@ public:
 
 // A typed setting key with a compiled default. Declare each once, at namespace scope:
 //   inline const engine::Setting<std::string> kServiceUrl{"serviceUrl", ""};
+// A numeric one may name its range: Setting<double> kWait{"waitSeconds", 10.0, 0.001, 3600.0}.
 template <class T>
 class Setting {
 public:
     Setting(std::string key, T defaultValue) : key_(std::move(key)), default_(std::move(defaultValue)) {
-        Settings::Declare(key_, SettingTypeOf<T>());
+        Settings::Declare(key_, SettingTypeOf<T>(), std::nullopt);
+    }
+    Setting(std::string key, T defaultValue, T min, T max)
+        requires std::is_arithmetic_v<T> && (!std::is_same_v<T, bool>)
+        : key_(std::move(key)), default_(defaultValue) {
+        Settings::Declare(key_, SettingTypeOf<T>(),
+                          SettingRange{static_cast<long double>(min), static_cast<long double>(max)});
     }
     const std::string& Key() const { return key_; }
     const T& Default() const { return default_; }

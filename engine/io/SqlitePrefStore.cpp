@@ -1,6 +1,11 @@
 #include "engine/io/SqlitePrefStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <charconv>
 #include <limits>
@@ -24,6 +29,11 @@ std::string CreateSchemaSql(int version) {
            "PRAGMA user_version = " +
            std::to_string(version) + ";COMMIT;";
 }
+
+// The player's alone, whatever the umask.
+constexpr mode_t kOwnerOnly = 0600;
+
+bool IsReadOnlyError(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
 std::string_view ColumnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
@@ -82,6 +92,7 @@ SqlitePrefStore::SqlitePrefStore(std::filesystem::path path) : path_(std::move(p
 SqlitePrefStore::~SqlitePrefStore() = default;
 
 void SqlitePrefStore::Open() {
+    PrepareFile();
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
@@ -106,6 +117,25 @@ void SqlitePrefStore::Open() {
     replace_ = Prepare("REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)");
     delete_ = Prepare("DELETE FROM prefs WHERE key = ?1");
     deleteAll_ = Prepare("DELETE FROM prefs");
+}
+
+// SQLite would quietly open a file it cannot write for reading only, and fail at the first write
+// with an I/O error; and it makes the file, then its WAL and SHM files with the file's permissions,
+// under the umask. Made here first, they are the player's alone.
+void SqlitePrefStore::PrepareFile() const {
+    const std::filesystem::path dir = path_.has_parent_path() ? path_.parent_path() : std::filesystem::path(".");
+    if (::access(dir.c_str(), W_OK) != 0 && IsReadOnlyError(errno)) RefuseReadOnly(dir);
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kOwnerOnly);
+    if (fd >= 0) {
+        ::fchmod(fd, kOwnerOnly);
+        ::close(fd);
+    } else if (errno == EEXIST && ::access(path_.c_str(), W_OK) != 0 && IsReadOnlyError(errno)) {
+        RefuseReadOnly(path_);
+    }
+}
+
+void SqlitePrefStore::RefuseReadOnly(const std::filesystem::path& what) const {
+    throw PrefStoreError("Preference store \"" + path_.string() + "\" cannot write \"" + what.string() + "\": read-only");
 }
 
 int SqlitePrefStore::ReadSchemaVersion() {
@@ -221,6 +251,7 @@ void SqlitePrefStore::Fail(const std::string& action) const {
         case SQLITE_CORRUPT: Refuse("is damaged");
         case SQLITE_BUSY:
         case SQLITE_LOCKED: Refuse("is locked by another process");
+        case SQLITE_READONLY: RefuseReadOnly(path_);
         default: Refuse("cannot be " + action + ": " + sqlite3_errmsg(db_.get()));
     }
 }

@@ -51,6 +51,10 @@ private:
     enum class ValueType : int;
 
     void Open();
+
+    void PrepareFile() const;
+
+    [[noreturn]] void RefuseReadOnly(const std::filesystem::path& what) const;
     int ReadSchemaVersion();
     void CheckIntegrity();
     void UseWriteAheadLog();

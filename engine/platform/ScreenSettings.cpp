@@ -1,10 +1,12 @@
 #include "engine/platform/ScreenSettings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/gui/Screen.h"
 
 namespace engine::platform {
@@ -40,6 +42,16 @@ auto ReadSetting(const Setting<std::string>& setting, Parse parse) {
     }
 }
 
+std::string NumberText(float value) {
+    char text[32];
+    auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    return error == std::errc() ? std::string(text, end) : std::string();
+}
+
+std::string RectText(const gui::Rect& rect) {
+    return NumberText(rect.x) + "," + NumberText(rect.y) + "," + NumberText(rect.width) + "," + NumberText(rect.height);
+}
+
 }  // namespace
 
 ScreenSize ScreenSettings::ParseSize(std::string_view text) {
@@ -70,8 +82,25 @@ void ScreenSettings::Apply() {
     if (kSafeAreaSetting.Get().empty()) {
         gui::Screen::ResetSafeArea();
     } else {
-        gui::Screen::SetSafeArea(ReadSetting(kSafeAreaSetting, &ParseSafeArea));
+        gui::Screen::SetSafeArea(Clipped(ReadSetting(kSafeAreaSetting, &ParseSafeArea), size));
     }
+}
+
+gui::Rect ScreenSettings::Clipped(const gui::Rect& area, ScreenSize size) {
+    const float width = static_cast<float>(size.width);
+    const float height = static_cast<float>(size.height);
+    const std::string screen = std::to_string(size.width) + "x" + std::to_string(size.height);
+    if (area.x >= width || area.y >= height || area.x + area.width <= 0 || area.y + area.height <= 0)
+        throw SettingsError("The setting \"" + kSafeAreaSetting.Key() + "\": the safe area " + RectText(area) +
+                            " lies wholly outside the " + screen + " screen");
+    const float left = std::max(area.x, 0.0f);
+    const float bottom = std::max(area.y, 0.0f);
+    const gui::Rect clipped{left, bottom, std::min(area.x + area.width, width) - left,
+                            std::min(area.y + area.height, height) - bottom};
+    if (clipped.x != area.x || clipped.y != area.y || clipped.width != area.width || clipped.height != area.height)
+        Log::Warning("The safe area " + RectText(area) + " reaches outside the " + screen + " screen; it is clipped to " +
+                     RectText(clipped));
+    return clipped;
 }
 
 }  // namespace engine::platform

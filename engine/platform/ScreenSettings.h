@@ -29,6 +29,9 @@ public:
     static ScreenSize ParseSize(std::string_view text);
     // "x,y,w,h" with four numbers, w and h not negative; anything else throws std::invalid_argument.
     static gui::Rect ParseSafeArea(std::string_view text);
+    // The safe area within the screen: clipped, with a warning, where it reaches outside; one wholly
+    // outside throws SettingsError naming the setting.
+    static gui::Rect Clipped(const gui::Rect& area, ScreenSize size);
     // Sets the running engine's screen size and safe area from its settings. Throws SettingsError
     // naming the setting for a value that cannot be read.
     static void Apply();

@@ -13,6 +13,9 @@ public:
 
     // The asset's name: the last segment of its resource path ("DailyBonusDialog").
     const std::string& Name() const { return name_; }
+    // Where its bytes came from, for error texts ("assets/Tables/AchievementConfig.json"); empty for
+    // an asset made in code.
+    const std::string& Origin() const { return origin_; }
 
 protected:
     Asset() = default;
@@ -22,6 +25,7 @@ protected:
 private:
     friend class AssetLoader;
     std::string name_;
+    std::string origin_;
 };
 
 }  // namespace engine::res

@@ -20,6 +20,7 @@ std::shared_ptr<const Asset> AssetLoader::Load(const AssetSource& source) const 
     if (!asset || !type_->Matches(*asset))
         throw std::logic_error("The loader of " + type_->Name() + " made no " + type_->Name() + " of " + source.origin);
     asset->name_ = ResourcePath::LastSegment(source.path);
+    asset->origin_ = source.origin;
     return asset;
 }
 

@@ -14,8 +14,10 @@
 
 namespace engine::res {
 
-const Setting<std::int64_t> kBundleMaxFileBytesSetting{"bundleMaxFileBytes", std::int64_t{256} << 20};
-const Setting<std::int64_t> kBundleMaxEntryBytesSetting{"bundleMaxEntryBytes", std::int64_t{64} << 20};
+const Setting<std::int64_t> kBundleMaxFileBytesSetting{"bundleMaxFileBytes", std::int64_t{256} << 20, 1,
+                                                       std::int64_t{1} << 40};
+const Setting<std::int64_t> kBundleMaxEntryBytesSetting{"bundleMaxEntryBytes", std::int64_t{64} << 20, 1,
+                                                        std::int64_t{1} << 40};
 
 namespace {
 

@@ -79,6 +79,17 @@ TEST_F(UiShot, ExplainsWhatItCannotDo) {
     const Outcome missing = Run(assets + "--template UI/Nothing --out " + (dir_ / "x.png").string());
     EXPECT_EQ(missing.status, 1);
     EXPECT_THAT(missing.output, HasSubstr("There is no template \"UI/Nothing\""));
+    std::filesystem::create_directories(dir_ / "Scenes");
+    std::ofstream(dir_ / "Scenes" / "Cut.json") << R"({"layout": "scene", "root)";
+    const std::filesystem::path cutShot = dir_ / "cut.png";
+    const Outcome cut = Run(assets + "--scene Cut --out " + cutShot.string());
+    EXPECT_EQ(cut.status, 1);
+    EXPECT_THAT(cut.output, HasSubstr("uishot: Error while building scene \"Cut\""));
+    EXPECT_FALSE(std::filesystem::exists(cutShot));
+
+    const Outcome help = Run("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_THAT(help.output, HasSubstr("usage: uishot (--template PATH | --scene NAME)"));
 }
 
 TEST_F(UiShot, RendersTheShippedMessageAndSettingScreens) {
