@@ -125,7 +125,7 @@ std::optional<std::string> ValueText(json::JsonReader& reader, SettingType type)
 
 std::string ReadWholeFile(const std::filesystem::path& file) {
     std::error_code ignored;
-    if (std::filesystem::is_directory(file, ignored)) throw SettingsError(file.string() + " is a directory, not a settings file");
+    if (std::filesystem::is_directory(file, ignored)) throw SettingsError(file.string() + ": a directory, not a settings file");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw SettingsError("Cannot open " + file.string());
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -172,8 +172,7 @@ void Settings::LoadFile(const std::filesystem::path& file) {
         }
         if (reader.Read()) throw SettingsError(where + "expected one JSON object of keys and values");
     } catch (const json::JsonException& error) {
-        throw SettingsError(file.string() + " is not valid JSON at " + PlaceIn(text, reader.Position()) + ": " +
-                            error.what());
+        throw SettingsError(where + "not valid JSON at " + PlaceIn(text, reader.Position()) + ": " + error.what());
     }
 }
 

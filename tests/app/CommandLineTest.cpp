@@ -188,13 +188,13 @@ TEST_F(Game, ABrokenSettingsFileIsNamedWithItsPlace) {
     std::fclose(out);
     Outcome run = Start("--help --data " + Quoted(home_.string()));
     EXPECT_EQ(run.status, 2);
-    EXPECT_THAT(run.output, HasSubstr(file.string() + " is not valid JSON at line 3, column "));
+    EXPECT_THAT(run.output, HasSubstr(file.string() + ": not valid JSON at line 3, column "));
 
     std::filesystem::remove(file);
     std::filesystem::create_directory(file);
     run = Start("--help --data " + Quoted(home_.string()));
     EXPECT_EQ(run.status, 2);
-    EXPECT_THAT(run.output, HasSubstr(file.string() + " is a directory, not a settings file"));
+    EXPECT_THAT(run.output, HasSubstr(file.string() + ": a directory, not a settings file"));
 }
 
 namespace {

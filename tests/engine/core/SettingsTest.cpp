@@ -101,7 +101,8 @@ TEST(Settings, BadFilesNameTheFileAndTheKey) {
         {R"({"nope": 1})", "Unknown setting \"nope\""},
         {R"([1, 2])", "expected one JSON object of keys and values"},
         {R"({"test.retries": 1} {})", "expected one JSON object of keys and values"},
-        {R"({"test.retries": )", "settings.json: "},
+        {R"({"test.retries": )", "settings.json: not valid JSON at line 1, column 17"},
+        {"{\n  \"test.retries\" 1\n}", "settings.json: not valid JSON at line 2, column "},
     };
     for (const auto& [text, message] : cases) {
         SettingsFile file(text);
