@@ -19,7 +19,7 @@
 
 namespace ZOdirid::RPC {
 
-const engine::Setting<std::int64_t> kWsMaxFrameBytesSetting{"wsMaxFrameBytes", 1 << 20};
+const engine::Setting<std::int64_t> kWsMaxFrameBytesSetting{"wsMaxFrameBytes", 1 << 20, 1, std::int64_t{1} << 40};
 
 namespace {
 
