@@ -10,6 +10,7 @@
 #include "lobby/RandomPoints.h"
 #include "lobby/RedPointController.h"
 #include "lobby/RoleAnimControl.h"
+#include "lobby/StaminaBtn.h"
 #include "lobby/Tutorial.h"
 #include "lobby/UI/AudioManager.h"
 #include "lobby/UI/AudioPlayer.h"
@@ -53,6 +54,7 @@ void RegisterLobbyComponents() {
     ComponentTypes::Register<UI::ShowByFunc>();
     ComponentTypes::Register<UI::TabBtn>();
     ComponentTypes::Register<CloseBtn>();
+    ComponentTypes::Register<StaminaBtn>();
     ComponentTypes::Register<UI::ScreenFit>();
     ComponentTypes::Register<UI::FullScreen>();
     ComponentTypes::Register<BreathPoint>();

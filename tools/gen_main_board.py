@@ -24,7 +24,7 @@ COLUMNS = [-240, -80, 80, 240]
 ROW_HEIGHT = 170
 SECTION_PAD = 80
 BLOCK = 120
-TOP_BAR = 130
+TOP_BAR = 190
 BOTTOM_BAR = 300
 # A tint per restaurant; a section takes the restaurant of its first block.
 HALL_TINT = {1: [0.98, 0.90, 0.72, 1], 2: [0.85, 0.93, 0.78, 1], 3: [0.80, 0.88, 0.96, 1], 4: [0.95, 0.82, 0.88, 1]}
@@ -135,12 +135,12 @@ def top_bar():
         "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, TOP_BAR]},
         "components": [{"type": "Image", "fields": {"color": [0.45, 0.22, 0.10, 0.85]}}],
         "children": [
-            image("CoinIcon", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "anchoredPosition": [50, 0],
+            image("CoinIcon", {"anchorMin": [0, 1], "anchorMax": [0, 1], "anchoredPosition": [50, -55],
                                "sizeDelta": [56, 56]}, "UI/Reward/CoinImg"),
-            text("Coins", "0", 36, {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "anchoredPosition": [170, 0],
+            text("Coins", "0", 36, {"anchorMin": [0, 1], "anchorMax": [0, 1], "anchoredPosition": [170, -55],
                                     "sizeDelta": [180, 60]}),
             {"name": "DiamondNum",
-             "rect": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "anchoredPosition": [40, 0], "sizeDelta": [240, 70]},
+             "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "anchoredPosition": [40, -55], "sizeDelta": [240, 70]},
              "components": [
                  {"type": "Image", "fields": {"color": [0, 0, 0, 0.3]}}, {"type": "Button"}, {"type": "UI.AutoAudioBtn"},
                  {"type": "UI.DiamondNum", "fields": {"AnimTargetPos": "MainBoard/TopBar/DiamondNum/Icon",
@@ -151,7 +151,19 @@ def top_bar():
                                 "sizeDelta": [56, 56]}, "UI/Reward/DiamondImg"),
                  text("Text", "0", 36, full(anchoredPosition=[30, 0], sizeDelta=[-60, 0])),
              ]},
-            button("SettingBtn", "Set", {"anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "anchoredPosition": [-70, 0],
+            {"name": "StaminaBtn",
+             "rect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "anchoredPosition": [0, 45], "sizeDelta": [240, 60]},
+             "components": [{"type": "Image", "fields": {"color": [0, 0, 0, 0.3]}},
+                            {"type": "StaminaBtn", "fields": {"staminaNumText": "MainBoard/TopBar/StaminaBtn/Text",
+                                                               "AddBtn": "MainBoard/TopBar/StaminaBtn/AddBtn"}}],
+             "children": [
+                 image("Heart", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "anchoredPosition": [30, 0],
+                                 "sizeDelta": [44, 44]}, color=[0.85, 0.15, 0.2, 1]),
+                 text("Text", "5/5", 30, full()),
+                 button("AddBtn", "+", {"anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "anchoredPosition": [-30, 0],
+                                        "sizeDelta": [50, 50]}, "UI/ButtonGreen"),
+             ]},
+            button("SettingBtn", "Set", {"anchorMin": [1, 1], "anchorMax": [1, 1], "anchoredPosition": [-70, -55],
                                          "sizeDelta": [110, 80]}, "UI/ButtonBlue"),
         ],
     }
@@ -188,7 +200,7 @@ def board():
                 "CoinsText": "MainBoard/TopBar/Coins",
                 "ResShop1": "MainBoard/BottomBar/ResShop1", "ResShop2": "MainBoard/BottomBar/ResShop2",
                 "ResShop3": "MainBoard/BottomBar/ResShop3", "ResShop4": "MainBoard/BottomBar/ResShop4",
-                "Level2Btn": f"{CONTENT}/BG1/102", "Level3Btn": f"{CONTENT}/BG1/103",
+                "StaminaBtn": "MainBoard/TopBar/StaminaBtn", "Level2Btn": f"{CONTENT}/BG1/102", "Level3Btn": f"{CONTENT}/BG1/103",
                 "UnlockPro": "MainBoard/BottomBar/UnlockPro1", "_ScrollRect": "MainBoard/Map",
                 "tutorial_stepPos_6": "MainBoard/TutorialStep6", "tutorial_stepPos_7": "MainBoard/TutorialStep8",
                 "ShopBtn": "MainBoard/BottomBar/ShopBtn", "PiggyBankBtn": "MainBoard/BottomBar/PiggyBankBtn",

@@ -81,6 +81,7 @@ void MainBoard::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
     v.Field("ResShop4", &MainBoard::ResShop4);
     v.Field("Level2Btn", &MainBoard::Level2Btn);
     v.Field("Level3Btn", &MainBoard::Level3Btn);
+    v.Field("StaminaBtn", &MainBoard::StaminaBtn);
     v.Field("UnlockPro", &MainBoard::UnlockPro_);
     v.Field("_ScrollRect", &MainBoard::ScrollRect_);
     v.Field("tutorial_stepPos_6", &MainBoard::tutorial_stepPos_6);

@@ -11,6 +11,7 @@
 #include "engine/gui/ScrollView.h"
 #include "engine/gui/Text.h"
 #include "engine/layout/ReferenceFields.h"
+#include "lobby/StaminaBtn.h"
 #include "lobby/UnlockPro.h"
 #include "ui/UIBehaviour.h"
 #include "ui/UIGroup.h"
@@ -29,6 +30,7 @@ public:
     engine::Handle<engine::gui::Text> CoinsText;
     engine::Handle<engine::gui::Button> ResShop1, ResShop2, ResShop3, ResShop4;
     engine::Handle<engine::gui::Button> Level2Btn, Level3Btn;
+    engine::Handle<::StaminaBtn> StaminaBtn;
     engine::Handle<UnlockPro> UnlockPro_;
     engine::Handle<engine::gui::ScrollView> ScrollRect_;
     engine::Handle<engine::SceneObject> tutorial_stepPos_6, tutorial_stepPos_7;

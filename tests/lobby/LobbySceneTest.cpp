@@ -11,6 +11,7 @@
 #include "kitchen/ShownDialogs.h"
 #include "lobby/LevelBlock.h"
 #include "lobby/LobbyUIMod.h"
+#include "lobby/StaminaBtn.h"
 #include "lobby/UI/AchievementDialog.h"
 #include "lobby/UI/DailyBonusDialog.h"
 #include "lobby/LevelCellManager.h"
@@ -19,6 +20,7 @@
 #include "lobby/UI/MainBoard.h"
 #include "progress/GlobalData.h"
 #include "progress/GlobalSaveData.h"
+#include "progress/UI/TimeUtil.h"
 #include "ui/DiamondPool.h"
 
 namespace {
@@ -223,6 +225,61 @@ TEST_F(LobbySceneTest, EveryBoardButtonOpensItsScreenOrRecordsItsCall) {
     EXPECT_EQ(UI::DailyBonusDialog::Opened(), bonuses + 1);
     taps_.Tap(board + "/TopBar/SettingBtn");
     EXPECT_TRUE(TopScreenIs("SettingDialog"));
+}
+
+}  // namespace
+
+namespace {
+
+class StaminaTest : public LobbySceneTest {
+protected:
+    // Stamina `points`, last stamped `ago` seconds before now, then the lobby.
+    void Away(int points, std::int64_t ago) {
+        EnterLobby([points, ago](GlobalData& player) {
+            player.StaminaNum(points);
+            player.saveData->StaminaDisableTime(UI::TimeUtil::Timestamp() - ago);
+        });
+    }
+    static int Stamina() { return GlobalData::Ins()->StaminaNum(); }
+    static std::int64_t Remaining() { return StaminaBtn::RemainingTime(); }
+};
+
+TEST_F(StaminaTest, TheTimeAwayIsPaidOnceAndTheCurrentPeriodCountsDown) {
+    struct Case {
+        int points;
+        std::int64_t ago;
+        int stamina;
+        std::int64_t remaining;  // about a second counted already while the lobby ran
+    };
+    for (const Case& c : {Case{4, 60, 4, 1740}, Case{2, 4000, 4, 1400}, Case{4, 0, 4, 1800}, Case{1, 4000, 3, 1400}}) {
+        Away(c.points, c.ago);
+        EXPECT_EQ(Stamina(), c.stamina) << c.points << " " << c.ago;
+        EXPECT_NEAR(Remaining(), c.remaining, 2) << c.points << " " << c.ago;
+        ReloadLobby();
+        EXPECT_EQ(Stamina(), c.stamina) << "a second lobby visit pays nothing again: " << c.points << " " << c.ago;
+    }
+}
+
+TEST_F(StaminaTest, AnExpiryGrantsOnePointAndTheNextPeriodIsCountedFromItsStamp) {
+    Away(4, 1795);
+    EXPECT_EQ(Stamina(), 4);
+    runner_.Seconds(4.9);
+    EXPECT_EQ(Stamina(), 5);
+    EXPECT_EQ(Remaining(), 0);
+    ReloadLobby();
+    EXPECT_EQ(Stamina(), 5);
+}
+
+TEST_F(StaminaTest, ThePlusButtonOffersTheDialogBelowFullAndTellsWhenFull) {
+    Away(3, 100);
+    const std::string plus = PathOf(Board().StaminaBtn->AddBtn->Owner());
+    taps_.Tap(plus);
+    ASSERT_EQ(Dialogs().size(), 1u);
+    EXPECT_EQ(Dialogs()[0].dialog, "StaminaDialog");
+    GlobalData::Ins()->StaminaNum(5);
+    taps_.Tap(plus);
+    EXPECT_TRUE(TopScreenIs("CommonDialog"));
+    EXPECT_EQ(Dialogs().size(), 1u);
 }
 
 }  // namespace
