@@ -18,6 +18,8 @@
 #include "lobby/UI/Black.h"
 #include "lobby/UI/CommonDialog.h"
 #include "lobby/UI/CommonTip.h"
+#include "lobby/UI/DailyBonusDialog.h"
+#include "lobby/UI/DailyItem.h"
 #include "lobby/UI/DialogTween.h"
 #include "lobby/UI/DiamondNum.h"
 #include "lobby/UI/FullScreen.h"
@@ -50,6 +52,8 @@ void RegisterLobbyComponents() {
     ComponentTypes::Register<UI::LocalizationBoard>();
     ComponentTypes::Register<UI::MenuBackBtn>();
     ComponentTypes::Register<UI::SettingDialog>();
+    ComponentTypes::Register<UI::DailyBonusDialog>();
+    ComponentTypes::Register<UI::DailyItem>();
     ComponentTypes::Register<UI::SettingToggle>();
     ComponentTypes::Register<UI::ShowByFunc>();
     ComponentTypes::Register<UI::TabBtn>();

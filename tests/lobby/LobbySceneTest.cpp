@@ -13,7 +13,6 @@
 #include "lobby/LobbyUIMod.h"
 #include "lobby/StaminaBtn.h"
 #include "lobby/UI/AchievementDialog.h"
-#include "lobby/UI/DailyBonusDialog.h"
 #include "lobby/LevelCellManager.h"
 #include "lobby/LobbySceneManager.h"
 #include "lobby/UI/AudioManager.h"
@@ -218,11 +217,11 @@ TEST_F(LobbySceneTest, EveryBoardButtonOpensItsScreenOrRecordsItsCall) {
         taps_.Tap(board + "/" + button);
     EXPECT_EQ(ShownNames(), (std::vector<std::string>{"ShopDialog", "PiggyBankDialog", "HallOneShopBoard 1", "HallOneShopBoard 4"}));
     const int achievements = UI::AchievementDialog::Opened();
-    const int bonuses = UI::DailyBonusDialog::Opened();
     taps_.Tap(board + "/BottomBar/AchievementBtn");
-    taps_.Tap(board + "/BottomBar/LoginRewardBtn");
     EXPECT_EQ(UI::AchievementDialog::Opened(), achievements + 1);
-    EXPECT_EQ(UI::DailyBonusDialog::Opened(), bonuses + 1);
+    taps_.Tap(board + "/BottomBar/LoginRewardBtn");
+    EXPECT_TRUE(TopScreenIs("DailyBonusDialog"));
+    LobbyUIMod::Ins()->Back(true);
     taps_.Tap(board + "/TopBar/SettingBtn");
     EXPECT_TRUE(TopScreenIs("SettingDialog"));
 }

@@ -110,25 +110,25 @@ TEST_F(ModSignTest, TheDialogOpensOneSecondAfterLoadingOnlyWhileASlotWaitsAndThe
     player_->IsFinishGuidance(true);
     ModSign& sign = Make<ModSign>();
     engine_->Step(0.5f);
-    EXPECT_EQ(UI::DailyBonusDialog::Opened(), 0);
+    EXPECT_EQ(Shown("DailyBonusDialog"), 0);
     engine_->Step(0.6f);
-    EXPECT_EQ(UI::DailyBonusDialog::Opened(), 1);
+    EXPECT_EQ(Shown("DailyBonusDialog"), 1);
     sign.Save();
 
     Make<ModSign>().Save();  // a second start today, slot still waiting
     engine_->Step(1.1f);
-    EXPECT_EQ(UI::DailyBonusDialog::Opened(), 2);
+    EXPECT_EQ(Shown("DailyBonusDialog"), 2);
 
     Claim(*ModSign::Ins());
     Make<ModSign>();  // a start after today's claim
     engine_->Step(1.1f);
-    EXPECT_EQ(UI::DailyBonusDialog::Opened(), 2);
+    EXPECT_EQ(Shown("DailyBonusDialog"), 2);
 
     player_->IsFinishGuidance(false);
     NextDays(1);
     Make<ModSign>();
     engine_->Step(1.1f);
-    EXPECT_EQ(UI::DailyBonusDialog::Opened(), 2);
+    EXPECT_EQ(Shown("DailyBonusDialog"), 2);
 }
 
 TEST_F(ModSignTest, FullSignNeedsEverySlotClaimed) {

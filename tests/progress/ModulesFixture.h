@@ -1,9 +1,12 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/SceneObject.h"
+#include "engine/render/ImageAssets.h"
+#include "lobby/LobbyUIMod.h"
 #include "lobby/RedPointController.h"
 #include "lobby/UI/AchievementDialog.h"
-#include "lobby/UI/DailyBonusDialog.h"
 #include "progress/PlayerFixture.h"
 #include "progress/UI/TimeUtil.h"
 #include "support/Toasts.h"
@@ -12,14 +15,24 @@ namespace progress_test {
 
 constexpr std::int64_t kDay = 86400;
 
-// The player state on a fresh store with the clock at kNow; modules are made fresh with Make, so a
-// second Make after moving the clock is the next start of the game.
+// The player state on a fresh store with the clock at kNow and the lobby's screen stack; modules are
+// made fresh with Make, so a second Make after moving the clock is the next start of the game.
 class ModulesFixture : public PlayerFixture {
 protected:
     ModulesFixture() {
         testing_support::MakeTipStack();
+        engine::render::ImageAssets::Register();
         UI::AchievementDialog::ClearOpened();
-        UI::DailyBonusDialog::ClearOpened();
+        lobby_ = engine::SceneObject::Create("LobbyUIMod")->AddComponent<LobbyUIMod>();
+    }
+
+    // How many screens of that name the lobby's stack holds.
+    int Shown(std::string_view screen) const {
+        int count = 0;
+        for (const auto& page : lobby_->Pages)
+            for (const auto& group : page.Groups)
+                for (const auto& item : group->Items) count += item.Instance && item.Instance->Name() == screen;
+        return count;
     }
 
     template <class T>
@@ -43,6 +56,8 @@ protected:
 
     void NextDays(int days) { clock_->Advance(static_cast<double>(days * kDay)); }
     std::int64_t Today() const { return UI::TimeUtil::TodayStamp(); }
+
+    LobbyUIMod* lobby_ = nullptr;
 };
 
 }  // namespace progress_test
