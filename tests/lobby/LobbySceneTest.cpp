@@ -13,6 +13,9 @@
 #include "lobby/LobbyUIMod.h"
 #include "lobby/StaminaBtn.h"
 #include "lobby/UI/AchievementDialog.h"
+#include "lobby/UI/DailyBonusDialog.h"
+#include "lobby/RedPointController.h"
+#include "progress/DataController.h"
 #include "lobby/LevelCellManager.h"
 #include "lobby/LobbySceneManager.h"
 #include "lobby/UI/AudioManager.h"
@@ -212,6 +215,7 @@ TEST_F(LobbySceneTest, AFullMusicVolumeWritesNoCheckKey) {
 
 TEST_F(LobbySceneTest, EveryBoardButtonOpensItsScreenOrRecordsItsCall) {
     EnterLobby([](GlobalData& player) { StarTotal(player, 120); });
+    if (TopScreenIs("DailyBonusDialog")) LobbyUIMod::Ins()->Back(true);  // the day's sign-in, shown at start
     const std::string board = PathOf(Board().Owner());
     for (const char* button : {"BottomBar/ShopBtn", "BottomBar/PiggyBankBtn", "BottomBar/ResShop1", "BottomBar/ResShop4"})
         taps_.Tap(board + "/" + button);
@@ -224,6 +228,23 @@ TEST_F(LobbySceneTest, EveryBoardButtonOpensItsScreenOrRecordsItsCall) {
     LobbyUIMod::Ins()->Back(true);
     taps_.Tap(board + "/TopBar/SettingBtn");
     EXPECT_TRUE(TopScreenIs("SettingDialog"));
+}
+
+TEST_F(LobbySceneTest, ASignInDueOpensTheDailyBonusAtStartAndItsClaimPaysByTaps) {
+    EnterLobby();
+    ASSERT_TRUE(TopScreenIs("DailyBonusDialog")) << "a second after the start, with the tutorial done";
+    const UI::DailyBonusDialog& dialog =
+        *LobbyUIMod::Ins()->Pages.back().Groups.back()->Items.back().Instance->GetComponent<UI::DailyBonusDialog>();
+    GlobalData& player = *GlobalData::Ins();
+    const int before = player.DiamondNum();
+    taps_.Tap(dialog.GetBtn->Owner());
+    EXPECT_EQ(player.DiamondNum(), before + DataController::Ins()->GetDailyReward(1));
+    EXPECT_FALSE(dialog.GetBtn->Interactable());
+    EXPECT_FALSE(RedPointController::Ins()->SignPoint->ActiveSelf());
+    taps_.Tap(*dialog.Owner().Find("CloseBtn"));
+    EXPECT_TRUE(TopScreenIs("MainBoard"));
+    taps_.Tap(PathOf(Board().Owner()) + "/BottomBar/LoginRewardBtn");
+    EXPECT_TRUE(TopScreenIs("DailyBonusDialog"));
 }
 
 }  // namespace

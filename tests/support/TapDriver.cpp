@@ -44,8 +44,10 @@ engine::SceneObject& TapDriver::Find(std::string_view path) {
     throw std::invalid_argument("No object at " + std::string(path));
 }
 
-void TapDriver::Tap(std::string_view path) {
-    const engine::Vec2 at = ScreenPoint(Find(path));
+void TapDriver::Tap(std::string_view path) { Tap(Find(path)); }
+
+void TapDriver::Tap(const engine::SceneObject& object) {
+    const engine::Vec2 at = ScreenPoint(object);
     engine::Input::InjectPointerDown(at);
     engine::Input::InjectPointerUp(at);
     runner_.Frames(1);

@@ -22,6 +22,8 @@ public:
 
     // Presses and releases over the object (the centre of its rectangle), then runs one frame.
     void Tap(std::string_view path);
+    // The same over an object found otherwise (screens of one stack share their group's name).
+    void Tap(const engine::SceneObject& object);
     // Presses over the object, runs the given seconds, releases and runs one frame.
     void Hold(std::string_view path, double seconds);
     // Runs frames until done() holds, checked before each frame; false when it still does not after
