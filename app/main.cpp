@@ -11,8 +11,10 @@
 #include "app/GameScenes.h"
 #include "app/MainLoop.h"
 #include "client/GameClient/ClientConfig.h"
+#include "data/security/CipherCheck.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartupFault.h"
 #include "engine/io/HttpTransport.h"
 #include "engine/io/PrefStoreError.h"
 #include "engine/io/SqlitePrefStore.h"
@@ -74,12 +76,16 @@ int main(int argc, char** argv) {
         return kUsageError;
     }
     engine::io::HttpTransport::Install(engine);
-    // A damaged installation stops here, before anything touches the saves.
+    // A damaged installation or key material that cannot cipher stops here, before anything touches the saves.
     try {
+        ZOdirid::Security::CipherCheck::ProbeFileKey();
         GameClient::ClientConfig::CheckBuiltIn();
+    } catch (const engine::StartupFault& error) {
+        std::cerr << "fourkitchens: " << error.what() << "\n";
+        return kFault;
     } catch (const GameClient::ClientConfigError& error) {
         std::cerr << "fourkitchens: " << error.what() << "\n";
-        return 1;
+        return kFault;
     }
     try {
         engine::io::PrefStore::SetCurrent(std::make_unique<engine::io::SqlitePrefStore>(dataDir / "prefs.db"));

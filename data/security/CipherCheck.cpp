@@ -61,9 +61,13 @@ void CheckWitness(std::string_view witnessKey) {
 
 void CipherCheck::Run(std::string_view witnessKey) {
     Probe(&AESUtil::DefaultEncrypt, &AESUtil::DefaultDecrypt, "aesKey", "aesIV", "AESKey");
+    ProbeFileKey();
+    CheckWitness(witnessKey);
+}
+
+void CipherCheck::ProbeFileKey() {
     Probe([](std::string_view text) { return DESUtil::DefaultEncrypt(text); },
           [](std::string_view text) { return DESUtil::DefaultDecrypt(text); }, "desKey", "desIV", "DESKey");
-    CheckWitness(witnessKey);
 }
 
 }  // namespace ZOdirid::Security

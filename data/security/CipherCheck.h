@@ -13,6 +13,8 @@ namespace ZOdirid::Security {
 class CipherCheck {
 public:
     static void Run(std::string_view witnessKey);
+    // The probe of the "DESKey" material alone, which deciphers built-in files before the store is open.
+    static void ProbeFileKey();
 };
 
 }  // namespace ZOdirid::Security
