@@ -48,8 +48,8 @@ TEST_F(ModulesBoot, TheBootSceneLoadsTheFiveModulesUnderTheControllerWithTheShop
 namespace {
 
 TEST(ModulesBootFault, ADamagedTableLoadsNoModuleAndTheSavedProgressStays) {
-    testing_support::TempDir data;
-    testing_support::TempDir assets;
+    engine::io::TempDir data;
+    engine::io::TempDir assets;
     std::filesystem::copy(FK_SOURCE_ASSETS_DIR, assets.Path(), std::filesystem::copy_options::recursive);
     std::filesystem::resize_file(assets.Path() / "Tables" / "AchievementConfig.json", 200);
     engine::EngineOptions options;
