@@ -1,5 +1,6 @@
 #include "app/GameComponents.h"
 #include "client/GameClient/Client.h"
+#include "client/GameClient/NativeBackPress.h"
 #include "client/ModMenu.h"
 #include "engine/layout/ComponentTypes.h"
 
@@ -8,6 +9,7 @@ namespace fourkitchens {
 void RegisterClientComponents() {
     using engine::layout::ComponentTypes;
     ComponentTypes::Register<GameClient::Client>();
+    ComponentTypes::Register<GameClient::NativeBackPress>();
     ComponentTypes::Register<UI::ModMenu>();
 }
 

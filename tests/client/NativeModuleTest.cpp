@@ -3,13 +3,17 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "client/GameClient/Client.h"
+#include "client/GameClient/NativeBackPress.h"
 #include "client/UI/QRCodeDialog.h"
 #include "data/security/EncryptedPrefs.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
+#include "engine/core/Input.h"
+#include "engine/core/SceneObject.h"
 #include "engine/io/TempDir.h"
 #include "support/FakeClockOptions.h"
 #include "engine/platform/DeviceIdentifier.h"
@@ -19,6 +23,7 @@ namespace {
 
 using engine::platform::HostMap;
 using GameClient::Client;
+using GameClient::NativeDelegate;
 using GameClient::NativeFuncError;
 using GameClient::NativeModule;
 using testing::ElementsAre;
@@ -98,6 +103,31 @@ TEST_F(NativeModuleTest, CallbackIdsAndRepliesFollowTheBridgesRules) {
     EXPECT_THAT(runs, ElementsAre("finish none")) << "a second reply to the same id is ignored";
 }
 
+TEST_F(NativeModuleTest, HostCallsFromAnotherThreadRunOnTheMainThreadInTheirOrder) {
+    host_->initReply.reset();
+    Start();
+    const std::thread::id main = std::this_thread::get_id();
+    std::vector<std::string> runs;
+    auto record = [&](const std::string& what) {
+        runs.push_back(what + (std::this_thread::get_id() == main ? "" : " off the main thread"));
+    };
+    Native().RegisterEvent("Pay.Result", NativeDelegate::EventHandler::FromCallable([&](const JObjectPtr& content) {
+        record("event " + content->ToString());
+    }));
+    const int first = Native().Delegate().WrapCallback([&](const JObjectPtr&) { record("reply 1"); });
+    const int second = Native().Delegate().WrapCallback([&](const JObjectPtr&) { record("reply 2"); });
+    host_->ReplyFromThread(first, "{}");
+    host_->SendEventFromThread("Pay.Result", R"({"n":1})");
+    host_->ReplyFromThread(second, "{}");
+    host_->SendEventFromThread("Pay.Result", R"({"n":2})");
+    EXPECT_TRUE(runs.empty()) << "nothing runs on the host's thread";
+    runner_->Frames(1);
+    EXPECT_THAT(runs, ElementsAre(R"(event {"n":1})", R"(event {"n":2})")) << "events run as the queue drains";
+    EXPECT_EQ(Native().Delegate().PendingCallbacks(), 1u) << "both replies were taken out; init's stays";
+    runner_->Frames(1);
+    EXPECT_THAT(runs, ElementsAre(R"(event {"n":1})", R"(event {"n":2})", "reply 1", "reply 2"));
+}
+
 TEST_F(NativeModuleTest, UnknownFunctionsFailWithTheirNames) {
     try {
         NativeModule::getFunc("teleport");
@@ -171,6 +201,17 @@ TEST_F(NativeModuleTest, ReportsLoginsAndWebPagesPassTheHostTheirArguments) {
     Native().OpenNativeView("https://feedback.example/tv");
     EXPECT_EQ(host_->CallsOf("openWebView").size(), 1u) << "in TV mode the host opens nothing";
     EXPECT_THAT(UI::QRCodeDialog::Shown(), ElementsAre("https://feedback.example/tv"));
+}
+
+TEST_F(NativeModuleTest, TheBackKeyNeverQuitsOnTheDesktop) {
+    engine::SceneObject::Create("BackPress")->AddComponent<GameClient::NativeBackPress>();
+    runner_->Frames(1);
+    engine::Input::InjectKeyDown(engine::KeyCode::Escape);
+    runner_->Frames(1);
+    engine::Input::InjectKeyUp(engine::KeyCode::Escape);
+    runner_->Frames(2);
+    EXPECT_TRUE(host_->CallsOf("quit").empty()) << "Escape stays the lobby's back key";
+    EXPECT_FALSE(engine_->HasQuit());
 }
 
 }  // namespace

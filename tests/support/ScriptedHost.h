@@ -42,6 +42,9 @@ public:
         std::thread([this, id, content] { callbacks->onCallback(id, content); }).join();
     }
     void SendEvent(const std::string& evt, const std::string& content) const { callbacks->onEvent(evt, content); }
+    void SendEventFromThread(const std::string& evt, const std::string& content) const {
+        std::thread([this, evt, content] { callbacks->onEvent(evt, content); }).join();
+    }
 
     // The recorded calls of one method.
     std::vector<HostCall> CallsOf(const std::string& method) const {

@@ -107,6 +107,11 @@ TEST_F(DesktopHostTest, ReportsAreRecordedAndOtherCallsLoggedWithoutArguments) {
     EXPECT_EQ(host.Recordings()[0].method, "reportEvent");
     EXPECT_TRUE(log.Contains("The desktop host has no \"share\""));
     EXPECT_FALSE(log.Contains("secret text"));
+
+    for (int i = 1; i <= 1000; ++i) host.Call("reportEvent", {std::to_string(i), engine::platform::HostMap{}});
+    ASSERT_EQ(host.Recordings().size(), 1000u) << "only the last 1,000 are kept";
+    EXPECT_EQ(std::get<std::string>(host.Recordings().front().args.at(0)), "1") << "the oldest, \"签到\" first, went";
+    EXPECT_EQ(std::get<std::string>(host.Recordings().back().args.at(0)), "1000");
 }
 
 }  // namespace
