@@ -12,11 +12,17 @@
 #include "data/resources/UResources.h"
 #include "data/security/EncryptedPrefs.h"
 #include "engine/core/Culture.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Input.h"
+#include "engine/gui/Camera.h"
 #include "engine/gui/EventSystem.h"
 #include "engine/gui/HitTester.h"
+#include "engine/gui/SpriteRenderer.h"
+#include "engine/layout/Template.h"
+#include "engine/res/AssetRef.h"
 #include "engine/res/BuiltinResources.h"
 #include "engine/res/TextAsset.h"
+#include "framework/UI/BigInteger.h"
 
 namespace UI {
 

@@ -1,22 +1,36 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <boost/multiprecision/cpp_int.hpp>
-
-#include "data/json/JToken.h"
-#include "engine/core/Handle.h"
-#include "engine/gui/Camera.h"
-#include "engine/gui/SpriteRenderer.h"
-#include "engine/layout/Template.h"
-#include "engine/res/AssetRef.h"
+// Declared only, so that an includer pays for the JSON model, big integers, cameras, sprite renderers
+// and templates only where it uses them.
+namespace ZOdirid::Data::Json {
+class JToken;
+using JTokenPtr = std::shared_ptr<JToken>;
+}  // namespace ZOdirid::Data::Json
+namespace engine {
+template <class T>
+class Handle;
+}  // namespace engine
+namespace engine::gui {
+class Camera;
+class SpriteRenderer;
+}  // namespace engine::gui
+namespace engine::layout {
+class Template;
+}  // namespace engine::layout
+namespace engine::res {
+template <class T>
+class AssetRef;
+}  // namespace engine::res
 
 namespace UI {
 
-using BigInteger = boost::multiprecision::cpp_int;
+class BigInteger;  // framework/UI/BigInteger.h
 
 // Static helpers shared by the game's screens and modules.
 class Utils {

@@ -15,6 +15,8 @@
 #include "engine/gui/Screen.h"
 #include "engine/gui/SpriteRenderer.h"
 #include "engine/io/TempDir.h"
+#include "engine/layout/Template.h"
+#include "engine/res/AssetRef.h"
 #include "engine/res/BuiltinResources.h"
 #include "framework/FrameworkTest.h"
 #include "framework/UI/Utils.h"

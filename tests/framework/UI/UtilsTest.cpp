@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/localization/FormatError.h"
+#include "framework/UI/BigInteger.h"
 #include "framework/UI/Utils.h"
 
 using testing::ElementsAre;
