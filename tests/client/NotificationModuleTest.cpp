@@ -10,6 +10,7 @@
 #include "client/GameClient/Client.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
+#include "support/FreshDataDir.h"
 #include "support/ScriptedHost.h"
 
 namespace {
@@ -31,6 +32,7 @@ protected:
         tzset();
         engine::EngineOptions options;
         options.clock = std::make_unique<engine::FakeClock>(k2130Shanghai);
+        options.dataDir = testing_support::FreshDataDir();
         engine_ = std::make_unique<engine::Engine>(std::move(options));
         runner_ = std::make_unique<engine::HeadlessRunner>(*engine_);
         auto host = std::make_unique<testing_support::ScriptedHost>();
