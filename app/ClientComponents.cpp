@@ -1,6 +1,7 @@
 #include "app/GameComponents.h"
 #include "client/GameClient/Client.h"
 #include "client/GameClient/NativeBackPress.h"
+#include "client/ModAd.h"
 #include "client/ModMenu.h"
 #include "engine/layout/ComponentTypes.h"
 
@@ -11,6 +12,7 @@ void RegisterClientComponents() {
     ComponentTypes::Register<GameClient::Client>();
     ComponentTypes::Register<GameClient::NativeBackPress>();
     ComponentTypes::Register<UI::ModMenu>();
+    ComponentTypes::Register<ModAd>();
 }
 
 }  // namespace fourkitchens

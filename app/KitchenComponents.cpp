@@ -23,6 +23,16 @@
 #include "kitchen/SwitchImgByLevel.h"
 #include "kitchen/TimerImg.h"
 #include "kitchen/TopBar.h"
+#include "kitchen/PauseDialog.h"
+#include "kitchen/ExitConfirmDialog.h"
+#include "kitchen/CustomerLackDialog.h"
+#include "kitchen/TimeLackDialog.h"
+#include "kitchen/ExtraChoiceDialog.h"
+#include "kitchen/LevelSucceedDialog.h"
+#include "kitchen/LevelFailDialog.h"
+#include "kitchen/PropsHub.h"
+#include "kitchen/Props.h"
+#include "kitchen/OrderStateControl.h"
 
 namespace fourkitchens {
 
@@ -52,6 +62,16 @@ void RegisterKitchenComponents() {
     ComponentTypes::Register<HallTwoBoard>();
     ComponentTypes::Register<HallThreeBoard>();
     ComponentTypes::Register<HallFourBoard>();
+    ComponentTypes::Register<PauseDialog>();
+    ComponentTypes::Register<ExitConfirmDialog>();
+    ComponentTypes::Register<CustomerLackDialog>();
+    ComponentTypes::Register<TimeLackDialog>();
+    ComponentTypes::Register<ExtraChoiceDialog>();
+    ComponentTypes::Register<LevelSucceedDialog>();
+    ComponentTypes::Register<LevelFailDialog>();
+    ComponentTypes::Register<PropsHub>();
+    ComponentTypes::Register<Props>();
+    ComponentTypes::Register<OrderStateControl>();
 }
 
 }  // namespace fourkitchens

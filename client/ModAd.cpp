@@ -1,30 +1,54 @@
 #include "client/ModAd.h"
 
-#include <memory>
+#include <utility>
 
+#include "client/GameClient/Client.h"
+#include "client/GameClient/StatEvent.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/StaticReset.h"
+#include "engine/core/Time.h"
+#include "lobby/UI/AudioManager.h"
 
-namespace {
-std::unique_ptr<ModAd>& Slot() {
-    static std::unique_ptr<ModAd> instance;
-    return instance;
-}
-// Each engine starts without requests.
-engine::StaticReset resetAds{[] { Slot().reset(); }};
-}  // namespace
-
-ModAd& ModAd::Instance() {
-    if (!Slot()) Slot() = std::make_unique<ModAd>();
-    return *Slot();
+void ModAd::OnCreate() {
+    engine::StaticReset::Register(&ResetInstance);
+    instance_ = this;
 }
 
-void ModAd::ShowInter(const std::string& placement) { requests_.push_back({"inter", placement, {}}); }
+void ModAd::Freeze(const engine::Handle<ModAd>& self, bool ModAd::*showing, bool frozen) {
+    engine::Time::SetTimeScale(frozen ? 0.0f : 1.0f);
+    if (ModAd* ads = self.Get()) ads->*showing = frozen;
+    if (UI::AudioManager* audio = UI::AudioManager::Ins().Get())
+        if (UI::AudioPlayer* music = audio->MusicPlayer.Get())
+            if (engine::gui::AudioSource* source = music->Source()) source->SetMute(frozen);
+}
+
+void ModAd::ShowInter(const std::string& placement) {
+    GameClient::Client* client = GameClient::Client::Ins().Get();
+    if (Busy() || !client) return;
+    const engine::Handle<ModAd> self(this);
+    client->Ads.ShowInter(
+        placement, [self] { Freeze(self, &ModAd::isShowInter, true); },
+        [self] {
+            Freeze(self, &ModAd::isShowInter, false);
+            engine::Log::Info("ShowInter........");
+        });
+}
 
 void ModAd::ShowInterWithPro(const std::string& placement, float pro) {
-    if (!(pro < engine::Random::Shared().Float(0, 1))) ShowInter(placement);
+    if (pro < engine::Random::Shared().Float(0, 1)) return;
+    ShowInter(placement);
 }
 
 void ModAd::ShowVideo(const std::string& placement, std::function<void(bool)> isWatchVideoOver) {
-    requests_.push_back({"video", placement, std::move(isWatchVideoOver)});
+    GameClient::Client* client = GameClient::Client::Ins().Get();
+    if (Busy() || !client) return;
+    const engine::Handle<ModAd> self(this);
+    client->Ads.ShowVideo(
+        placement, [self] { Freeze(self, &ModAd::isShowVideo, true); },
+        [self, isWatchVideoOver = std::move(isWatchVideoOver)](bool status) {
+            Freeze(self, &ModAd::isShowVideo, false);
+            if (isWatchVideoOver) isWatchVideoOver(status);
+        });
+    GameClient::StatEvent::广告点使用次数.Trigger(std::nullopt);
 }

@@ -71,6 +71,7 @@ void HallSceneManager::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
     v.Field("BgDownManager", &HallSceneManager::BgDownManager);
     v.Field("Tutorial_", &HallSceneManager::Tutorial_);
     v.Field("pauseBtn", &HallSceneManager::pauseBtn);
+    v.Field("Props_", &HallSceneManager::Props_);
 }
 
 engine::Handle<HallSceneManager> HallSceneManager::Ins() { return instance; }

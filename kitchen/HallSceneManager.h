@@ -11,6 +11,7 @@
 #include "kitchen/ModWindowDialog.h"
 #include "kitchen/OrderCanvas.h"
 #include "kitchen/OrdersGenerator.h"
+#include "kitchen/Props.h"
 #include "kitchen/RoleGenerator.h"
 #include "lobby/Tutorial.h"
 
@@ -33,6 +34,7 @@ public:
     engine::Handle<BGDownManager> BgDownManager;
     engine::Handle<::Tutorial> Tutorial_;
     engine::Handle<engine::SceneObject> pauseBtn;
+    engine::Handle<::Props> Props_;
 
     // Starts the tutorial's hall guidance on the tutorial component; called while the first-run
     // tutorial runs, each time a customer has sat down and shown its order.

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-// Until the level's dialogs have screens, every Show is kept, in order, for the engine's run.
+// Every dialog the level opens is kept, in order, with its argument, for the engine's run, so a
+// test can tell what the player was shown and in what order.
 class ShownDialogs {
 public:
     struct Shown {

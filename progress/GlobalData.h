@@ -134,6 +134,8 @@ public:
     std::vector<int> BuildLevelCellKeyArr() const;
     // Level key → position 1 … 120, the number the lobby shows.
     const Dictionary<int>& LevelIndexDict() const { return levelIndexDict; }
+    // Restaurant → the star total that opens it.
+    const Dictionary<int>& HallUnlockNum() const { return hallUnlockNum; }
     // [levelMainIndex, levelSecondIndex] of CurrentLevel's record.
     std::array<int, 2> GetCutMainAndSecondLevel() const;
 

@@ -4,7 +4,9 @@
 #include "data/json/JToken.h"
 #include "data/localization/LocalizedUtil.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "framework/DecimalText.h"
+#include "kitchen/HallSceneManager.h"
 #include "lobby/UI/CommonTip.h"
 #include "progress/GlobalData.h"
 
@@ -47,5 +49,8 @@ void ModShop::GetPropById(int productId, int num, int price) {
     }
     player.DiamondNum(player.DiamondNum() - price);
     AddBoosters(player, productId, num);
+    const bool candyOrDessert = productId == 3 || productId == 4;
+    if (candyOrDessert && engine::SceneManager::ActiveScene().Name() == "Restaurant")
+        if (HallSceneManager* level = HallSceneManager::Ins().Get()) level->Props_->RefreshUI();
     UI::CommonTip::Show(LocalizedUtil::T("Successful_purchase_of_props"));
 }

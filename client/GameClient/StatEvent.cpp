@@ -23,6 +23,12 @@ const StatEvent StatEvent::签到{"签到"};
 const StatEvent StatEvent::存钱罐收钱{"存钱罐收钱"};
 const StatEvent StatEvent::任务出现{"任务出现"};
 const StatEvent StatEvent::每日任务刷新{"每日任务刷新"};
+const StatEvent StatEvent::广告点使用次数{"广告点使用次数"};
+const StatEvent StatEvent::客人不足{"客人不足"};
+const StatEvent StatEvent::时间不足{"时间不足"};
+const StatEvent StatEvent::额外机会{"额外机会"};
+const StatEvent StatEvent::通过关卡{"通过关卡"};
+const StatEvent StatEvent::金币翻倍{"金币翻倍"};
 
 void StatEvent::Trigger(std::optional<Params> param) const { FiredList().push_back({id, std::move(param)}); }
 

@@ -39,6 +39,12 @@ public:
     static const StatEvent 存钱罐收钱;
     static const StatEvent 任务出现;
     static const StatEvent 每日任务刷新;
+    static const StatEvent 广告点使用次数;
+    static const StatEvent 客人不足;
+    static const StatEvent 时间不足;
+    static const StatEvent 额外机会;
+    static const StatEvent 通过关卡;
+    static const StatEvent 金币翻倍;
 };
 
 }  // namespace GameClient

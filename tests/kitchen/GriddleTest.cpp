@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "KitchenFixture.h"
+#include "kitchen/ExtraChoiceDialog.h"
 #include "data/resources/UResources.h"
 #include "engine/core/TypeNames.h"
 #include "engine/core/SceneManager.h"
@@ -358,6 +359,9 @@ TEST_F(GriddleTest, ClearingInARubbishLevelOffersTheExtraChanceEveryTime) {
         RunFor(19.1);
         Hold(griddle, 1.1);
         EXPECT_EQ(State(griddle), "ComalEmptyState");
+        ASSERT_TRUE(Showing<ExtraChoiceDialog>());
+        Showing<ExtraChoiceDialog>()->OnOKBtnClick();  // the level runs on
+        runner_.Frames(1);
     }
     EXPECT_EQ(Dialogs(), (std::vector<Shown>{{"ExtraChoiceDialog", "2"}, {"ExtraChoiceDialog", "2"}}));
 }

@@ -19,9 +19,12 @@
 #include "engine/render/ImageAssets.h"
 #include "framework/UI/Utils.h"
 #include "kitchen/HallSceneManager.h"
+#include "kitchen/ModWindowDialog.h"
 #include "kitchen/ShownDialogs.h"
 #include "progress/DataController.h"
 #include "progress/GlobalData.h"
+#include "progress/ModAchievement.h"
+#include "progress/ModDailyTask.h"
 #include "progress/PlayerFixture.h"
 #include "support/LogCapture.h"
 #include "support/TapDriver.h"
@@ -95,8 +98,27 @@ protected:
     }
 
     static HallSceneManager& Manager() { return *HallSceneManager::Ins(); }
+    static GlobalData& Player() { return *GlobalData::Ins(); }
+    static int AchievementProgress(AchievementType type) {
+        for (const auto& info : ModAchievement::Ins()->AchievementInfos())
+            if (info->Type() == type) return info->Progress;
+        return -1;
+    }
+    static int DailyTaskProgress(DailyTaskType type) {
+        for (const auto& info : ModDailyTask::Ins()->DailyTaskInfos())
+            if (info->Type() == type) return info->Progress;
+        return -1;
+    }
     static std::string ActiveScene() { return engine::SceneManager::ActiveScene().Name(); }
     static const std::vector<ShownDialogs::Shown>& Dialogs() { return ShownDialogs::All(); }
+    // The dialog of that class that shows last on the level's dialog stack, or null.
+    template <class Dialog>
+    static Dialog* Showing() {
+        const ModWindowDialog* stack = ModWindowDialog::Ins().Get();
+        if (!stack) return nullptr;
+        const std::vector<Dialog*> shown = stack->Owner().GetComponentsInChildren<Dialog>();
+        return shown.empty() ? nullptr : shown.back();
+    }
 
     engine::HeadlessRunner runner_;
     testing_support::TapDriver taps_;

@@ -32,16 +32,6 @@ protected:
             if (child->ActiveSelf()) names.push_back(child->Name());
         return names;
     }
-    static int AchievementProgress(AchievementType type) {
-        for (const auto& info : ModAchievement::Ins()->AchievementInfos())
-            if (info->Type() == type) return info->Progress;
-        return -1;
-    }
-    static int DailyTaskProgress(DailyTaskType type) {
-        for (const auto& info : ModDailyTask::Ins()->DailyTaskInfos())
-            if (info->Type() == type) return info->Progress;
-        return -1;
-    }
     void ChooseAllBoosters(int stock) {
         GlobalData::IsOpenNoFireBlack = GlobalData::IsOpenDoubleCoin = GlobalData::IsOpenQuickCook = true;
         Player().SuperCookerNum(stock);
@@ -51,7 +41,6 @@ protected:
     std::vector<int> Stocks() {
         return {Player().SuperCookerNum(), Player().IncomeDoubleNum(), Player().QuickCookNum()};
     }
-    static GlobalData& Player() { return *GlobalData::Ins(); }
     static TopBar& Bar() { return *Manager().OrderCanvas_->TopBar_; }
 };
 

@@ -94,6 +94,7 @@ TEST_F(TopBarTest, ExtraSecondsSlideTheSignBackAndCountAgain) {
     ASSERT_THAT(DialogNames(), ElementsAre("TimeLackDialog"));
 
     Bar().OnAdd10Seconds(30);
+    engine::Time::SetTimeScale(1);  // as the dialog's use does
     EXPECT_EQ(Limit(), "30");
     runner_.Seconds(0.3);
     EXPECT_FLOAT_EQ(SignY(), home);
