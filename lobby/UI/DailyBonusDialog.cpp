@@ -95,12 +95,14 @@ void DailyBonusDialog::OnGetBtnClick() {
 
 void DailyBonusDialog::OnDoubleClick() {
     const GameClient::Client* client = GameClient::Client::Ins().Get();
-    if (!client || !client->Ads.IsVideoReady()) {
+    if (!client || !client->Ads.IsVideoReady("")) {
         CommonTip::Show(LocalizedUtil::T("UI_DAILYBONUSDIALOG_ONDOUBLECLICK"));
         return;
     }
+    ModAd* ads = ModAd::Instance().Get();
+    if (!ads) return;
     const engine::Handle<DailyBonusDialog> self(this);
-    ModAd::Instance().ShowVideo("daily_bonus", [self](bool watched) {
+    ads->ShowVideo("daily_bonus", [self](bool watched) {
         if (DailyBonusDialog* dialog = self.Get()) dialog->OnVideoOver(watched);
         else if (watched) engine::Log::Warning("DailyBonusDialog: the video ended after the dialog closed");
     });

@@ -37,6 +37,7 @@ protected:
             R"({"Daily": {"Columes": ["day", "diamonds"], "Values": [[1, 5], [2, 10], [3, 20], [4, 20], [5, 25], [6, 30], [7, 50]]}})");
         tables.ReadTable();
         GameClient::Client::Create();
+        engine::SceneObject::Create("ModMenu")->AddComponent<ModAd>();
         Make<ModAchievement>();
         engine_->Step(0.0f);
         Week({SignState::hasget, SignState::hasget, SignState::hasselect}, 2);
@@ -62,7 +63,12 @@ protected:
     }
     static void VideoReady(bool ready) { GameClient::Client::Ins()->Ads.SetVideoReady(ready); }
     // Answers the last video request.
-    static void VideoEnds(bool watched) { ModAd::Instance().Requests().back().isWatchVideoOver(watched); }
+    static void VideoEnds(bool watched) {
+        const auto& request = Ads().VideoRequests().back();
+        request.start();
+        request.finish(watched);
+    }
+    static GameClient::AdsModule& Ads() { return GameClient::Client::Ins()->Ads; }
 
     int Diamonds() const { return player_->DiamondNum(); }
     static bool Enabled(const engine::Handle<engine::gui::Button>& button) { return button->Interactable(); }
@@ -102,7 +108,7 @@ TEST_F(DailyBonusDialogTest, ANormalClaimPaysTheDayAndLeavesTheVideoWhichThenPay
 
     VideoReady(true);
     again.DoubleBtn->Clicked().Invoke();
-    EXPECT_EQ(ModAd::Instance().Requests().back().placement, "daily_bonus");
+    EXPECT_EQ(Ads().VideoRequests().back().placement, "daily_bonus");
     EXPECT_EQ(Diamonds(), before + kDay3Reward) << "nothing before the video ends";
     VideoEnds(true);
     EXPECT_EQ(Diamonds(), before + 2 * kDay3Reward);
@@ -125,11 +131,11 @@ TEST_F(DailyBonusDialogTest, AVideoFirstPaysDoubleAndGreysBothAlsoAfterReopening
 
 TEST_F(DailyBonusDialogTest, NoReadyVideoOnlyShowsTheTipAndAnUnfinishedOneClaimsNothing) {
     const int before = Diamonds();
-    const std::size_t requests = ModAd::Instance().Requests().size();
+    const std::size_t requests = Ads().VideoRequests().size();
     UI::DailyBonusDialog& dialog = Open();
     dialog.DoubleBtn->Clicked().Invoke();
     EXPECT_EQ(testing_support::ShownToast(), LocalizedUtil::T("UI_DAILYBONUSDIALOG_ONDOUBLECLICK"));
-    EXPECT_EQ(ModAd::Instance().Requests().size(), requests);
+    EXPECT_EQ(Ads().VideoRequests().size(), requests);
 
     VideoReady(true);
     dialog.DoubleBtn->Clicked().Invoke();
