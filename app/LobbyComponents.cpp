@@ -12,6 +12,8 @@
 #include "lobby/RoleAnimControl.h"
 #include "lobby/StaminaBtn.h"
 #include "lobby/Tutorial.h"
+#include "lobby/UI/AchievementCell.h"
+#include "lobby/UI/AchievementDialog.h"
 #include "lobby/UI/AudioManager.h"
 #include "lobby/UI/AudioPlayer.h"
 #include "lobby/UI/AutoAudioBtn.h"
@@ -20,6 +22,7 @@
 #include "lobby/UI/CommonTip.h"
 #include "lobby/UI/DailyBonusDialog.h"
 #include "lobby/UI/DailyItem.h"
+#include "lobby/UI/DailyTaskCell.h"
 #include "lobby/UI/DialogTween.h"
 #include "lobby/UI/DiamondNum.h"
 #include "lobby/UI/FullScreen.h"
@@ -54,6 +57,9 @@ void RegisterLobbyComponents() {
     ComponentTypes::Register<UI::SettingDialog>();
     ComponentTypes::Register<UI::DailyBonusDialog>();
     ComponentTypes::Register<UI::DailyItem>();
+    ComponentTypes::Register<UI::AchievementDialog>();
+    ComponentTypes::Register<UI::AchievementCell>();
+    ComponentTypes::Register<DailyTaskCell>();
     ComponentTypes::Register<UI::SettingToggle>();
     ComponentTypes::Register<UI::ShowByFunc>();
     ComponentTypes::Register<UI::TabBtn>();

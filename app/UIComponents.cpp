@@ -1,6 +1,7 @@
 #include "app/GameComponents.h"
 #include "engine/layout/ComponentTypes.h"
 #include "ui/DiamondPool.h"
+#include "ui/SimpleScroller.h"
 #include "ui/KPool/AnimPool.h"
 #include "ui/KPool/OrderBasePool.h"
 #include "ui/TweenScale.h"
@@ -43,6 +44,7 @@ void RegisterUIComponents() {
     using engine::layout::ComponentTypes;
     ComponentTypes::Register<UI::ModTip>();
     ComponentTypes::Register<VUI::DiamondPool>();
+    ComponentTypes::Register<SimpleScroller>();
     ComponentTypes::Register<AnimPool>();
     ComponentTypes::Register<OrderBasePool>();
     ComponentTypes::Register<TweenScale>();

@@ -10,10 +10,14 @@ void RedPointController::Show(const engine::Handle<engine::SceneObject>& dot, bo
     if (engine::SceneObject* object = dot.Get()) object->SetActive(active);
 }
 
-void RedPointController::OnEnabled() {
+void RedPointController::RefreshAchievementPoint() {
     const ModAchievement* achievements = ModAchievement::Ins().Get();
     const ModDailyTask* tasks = ModDailyTask::Ins().Get();
     SetAchievementPoint((achievements && achievements->ShowRedPoint()) || (tasks && tasks->ShowRedPoint()));
+}
+
+void RedPointController::OnEnabled() {
+    RefreshAchievementPoint();
     const ModSign* sign = ModSign::Ins().Get();
     SetSignPoint(sign && sign->CanSign());
     const ModPig* pig = ModPig::Ins().Get();

@@ -21,6 +21,8 @@ public:
     }
 
     void SetAchievementPoint(bool active) { Show(AchievementPoint, active); }
+    // Shows the achievement dot while an achievement or a daily task is claimable.
+    void RefreshAchievementPoint();
     void SetSignPoint(bool active) { Show(SignPoint, active); }
     void SetPigPoint(bool active) { Show(PigPioint, active); }
 

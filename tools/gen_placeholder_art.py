@@ -431,6 +431,11 @@ SPRITES.update({
     "Kitchen/MagicCandy": (lambda: candy(64), None),
     "Kitchen/MagicDessert": (lambda: dessert(64), None),
 })
+# The icons of the achievement and daily-task rows, named by type number.
+ACHIEVEMENT_ICONS = [str(n) for n in range(1, 16)]
+TASK_ICONS = [str(n) for n in range(1, 8)]
+SPRITES.update({"Achievement/" + n: (lambda n=n: badge(64, (200, 140, 40, 255), n), None) for n in ACHIEVEMENT_ICONS})
+SPRITES.update({"Task/" + n: (lambda n=n: badge(64, (70, 150, 210, 255), n), None) for n in TASK_ICONS})
 SHOP_ITEMS = shop_item_names()
 SPRITES.update({"HallOneShop/" + name: (lambda name=name: shop_item(name, 48), None) for name in SHOP_ITEMS})
 
@@ -474,15 +479,17 @@ def pictures():
             rects += [k * cell, 0, cell, cell]
         chunk = json.dumps({"names": names, "rects": rects}, separators=(",", ":"))
         files[OUT_DIR / (path + ".png")] = png_bytes(sheet, {"atlas": chunk})
-    files[ASSETS_DIR / "HallOneShop.json"] = shop_atlas()
+    files[ASSETS_DIR / "HallOneShop.json"] = named_atlas("HallOneShop", SHOP_ITEMS)
+    files[ASSETS_DIR / "Achievement.json"] = named_atlas("Achievement", ACHIEVEMENT_ICONS)
+    files[ASSETS_DIR / "Task.json"] = named_atlas("Task", TASK_ICONS)
     return files
 
 
-def shop_atlas():
-    """The atlas "HallOneShop": every item picture under its table name."""
-    sprites = ",\n".join(f'    "Sprites/HallOneShop/{name}"' for name in SHOP_ITEMS)
-    names = ",\n".join(f'    "{name}"' for name in SHOP_ITEMS)
-    return f'{{\n  "Sprites": [\n{sprites}\n  ],\n  "SpriteNames": [\n{names}\n  ]\n}}\n'.encode("utf-8")
+def named_atlas(folder, names):
+    """An atlas asset: every picture of Sprites/<folder>/ under its own name."""
+    sprites = ",\n".join(f'    "Sprites/{folder}/{name}"' for name in names)
+    listed = ",\n".join(f'    "{name}"' for name in names)
+    return f'{{\n  "Sprites": [\n{sprites}\n  ],\n  "SpriteNames": [\n{listed}\n  ]\n}}\n'.encode("utf-8")
 
 
 def main(argv):

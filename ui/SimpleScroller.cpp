@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/gui/LayoutElement.h"
 #include "engine/gui/LayoutRect.h"
+#include "engine/layout/ObjectCloner.h"
 #include "ui/ISimpleCellView.h"
 
 using engine::SceneObject;
@@ -13,6 +14,14 @@ using engine::gui::LayoutRect;
 
 void SimpleScroller::OnCreate() {
     engine::gui::GridSettings& settings = Settings();
+    if (cellTemplate) settings.cellTemplate = cellTemplate;
+    if (viewport) settings.viewport = viewport;
+    if (content) settings.content = content;
+    // A list laid out in a file makes its cells as copies of the template.
+    if (!settings.makeCell)
+        settings.makeCell = [](const LayoutRect& cell, SceneObject& parent) {
+            return engine::layout::ObjectCloner::Clone(cell.Owner(), &parent);
+        };
     LayoutRect* cellTemplate = settings.cellTemplate.Get();
     if (!cellTemplate) throw std::logic_error("SimpleScroller needs a cell template");
     cellTemplate->Owner().SetActive(false);
@@ -33,12 +42,14 @@ void SimpleScroller::OnCreate() {
         settings.content = SceneObject::Create("Content", &settings.viewport->Owner())->AddComponent<LayoutRect>();
     }
     Initialize();
+    if (data_) ResetItems(static_cast<int>(data_->size()));
 }
 
 void SimpleScroller::SetDatas(std::shared_ptr<List> datas) {
     if (!datas) throw std::invalid_argument("SimpleScroller.SetDatas needs a list");
     data_ = std::move(datas);
-    ResetItems(static_cast<int>(data_->size()));
+    // A list on an object not yet active shows its items once it is created.
+    if (IsCreated()) ResetItems(static_cast<int>(data_->size()));
 }
 
 void SimpleScroller::ClearActive() {

@@ -4,7 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "data/json/FieldVisitor.h"
+#include "engine/core/TypeNames.h"
 #include "engine/gui/GridScrollView.h"
+#include "engine/layout/ReferenceFields.h"
 #include "ui/SimpleViewHolder.h"
 
 // Shows a plain list of items in a recycling grid: only the cells in view exist, and each is filled
@@ -19,12 +22,22 @@ public:
 
     // Size the cells from the template's rectangle and scale.
     bool AUTO_ITEM_SIZE_ = true;
+    // Set by a layout file; each one set replaces the setting given in code.
+    engine::Handle<engine::gui::LayoutRect> cellTemplate;
+    engine::Handle<engine::gui::LayoutRect> viewport;
+    engine::Handle<engine::gui::LayoutRect> content;
+
+    static void Fields(ZOdirid::Data::Json::FieldVisitor& v) {
+        v.Field("cellTemplate", &SimpleScroller::cellTemplate);
+        v.Field("viewport", &SimpleScroller::viewport);
+        v.Field("content", &SimpleScroller::content);
+    }
 
     // The list shown: the owner's list itself, not a copy. Setting it alone does not refresh the grid.
     const std::shared_ptr<List>& Data() const { return data_; }
     void SetData(std::shared_ptr<List> data) { data_ = std::move(data); }
 
-    // Shows the list. A null list throws std::invalid_argument.
+    // Shows the list (once the widget is created). A null list throws std::invalid_argument.
     void SetDatas(std::shared_ptr<List> datas);
     // Empties the list shown (for its owner too) and the grid.
     void ClearActive();
@@ -38,3 +51,5 @@ protected:
 private:
     std::shared_ptr<List> data_;
 };
+
+FK_TYPE_NAME(SimpleScroller, "SimpleScroller")

@@ -12,7 +12,6 @@
 #include "lobby/LevelBlock.h"
 #include "lobby/LobbyUIMod.h"
 #include "lobby/StaminaBtn.h"
-#include "lobby/UI/AchievementDialog.h"
 #include "lobby/UI/DailyBonusDialog.h"
 #include "lobby/RedPointController.h"
 #include "progress/DataController.h"
@@ -52,6 +51,12 @@ protected:
     }
 
     static UI::MainBoard& Board() { return *UI::MainBoard::Ins(); }
+    // Closes the day's sign-in, which opens a second after the start while a claim is due.
+    void CloseSignIn() {
+        if (!TopScreenIs("DailyBonusDialog")) return;
+        LobbyUIMod::Ins()->Back(true);
+        runner_.Frames(1);
+    }
     // The path of an object from its root, as the tap driver finds it.
     static std::string PathOf(const SceneObject& object) {
         std::string path = object.Name();
@@ -135,6 +140,7 @@ TEST_F(LobbySceneTest, RestaurantButtonsOpenAtTheirStarTotalsAndTheNextRestauran
 
 TEST_F(LobbySceneTest, TappingALevelAsksForItsNextStarAndAThreeStarLevelIgnoresIt) {
     EnterLobby([](GlobalData& player) { Stars(player, {{101, 3}, {102, 2}, {103, 0}}); });
+    CloseSignIn();
     taps_.Tap(PathOf(Block(101)));
     EXPECT_TRUE(ShownNames().empty());
     taps_.Tap(PathOf(Block(102)));
@@ -215,17 +221,19 @@ TEST_F(LobbySceneTest, AFullMusicVolumeWritesNoCheckKey) {
 
 TEST_F(LobbySceneTest, EveryBoardButtonOpensItsScreenOrRecordsItsCall) {
     EnterLobby([](GlobalData& player) { StarTotal(player, 120); });
-    if (TopScreenIs("DailyBonusDialog")) LobbyUIMod::Ins()->Back(true);  // the day's sign-in, shown at start
+    CloseSignIn();
     const std::string board = PathOf(Board().Owner());
     for (const char* button : {"BottomBar/ShopBtn", "BottomBar/PiggyBankBtn", "BottomBar/ResShop1", "BottomBar/ResShop4"})
         taps_.Tap(board + "/" + button);
     EXPECT_EQ(ShownNames(), (std::vector<std::string>{"ShopDialog", "PiggyBankDialog", "HallOneShopBoard 1", "HallOneShopBoard 4"}));
-    const int achievements = UI::AchievementDialog::Opened();
     taps_.Tap(board + "/BottomBar/AchievementBtn");
-    EXPECT_EQ(UI::AchievementDialog::Opened(), achievements + 1);
+    EXPECT_TRUE(TopScreenIs("AchievementDialog"));
+    LobbyUIMod::Ins()->Back(true);
+    runner_.Frames(1);
     taps_.Tap(board + "/BottomBar/LoginRewardBtn");
     EXPECT_TRUE(TopScreenIs("DailyBonusDialog"));
     LobbyUIMod::Ins()->Back(true);
+    runner_.Frames(1);
     taps_.Tap(board + "/TopBar/SettingBtn");
     EXPECT_TRUE(TopScreenIs("SettingDialog"));
 }

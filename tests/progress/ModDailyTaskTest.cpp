@@ -123,7 +123,7 @@ TEST_F(ModDailyTaskTest, SwappingDrawsATypeOutsideTheSetSavesAndReopensTheDialog
     EXPECT_FALSE(types.contains(old));
     EXPECT_FALSE(Task(tasks, old));
     EXPECT_EQ(Task(tasks, tasks.TodayTask[1].Type)->Progress, 0);
-    EXPECT_EQ(UI::AchievementDialog::Opened(), 1);
+    EXPECT_EQ(Shown("AchievementDialog"), 1);
     EXPECT_NE(UI::Utils::GetJson("TodayTask")->ToString().find(ModDailyTask::TypeName(tasks.TodayTask[1].Type)),
               std::string::npos);
 
@@ -162,7 +162,7 @@ TEST_F(ModDailyTaskTest, SwappingWithNoTypeLeftKeepsTheTaskAndWarns) {
     tasks.RefreshTask(DailyTaskType::SpendLittleMoney);
     EXPECT_EQ(Set(tasks), before);
     EXPECT_TRUE(log.Contains("No other daily task is left to swap"));
-    EXPECT_EQ(UI::AchievementDialog::Opened(), 0);
+    EXPECT_EQ(Shown("AchievementDialog"), 0);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "engine/render/ImageAssets.h"
 #include "lobby/LobbyUIMod.h"
 #include "lobby/RedPointController.h"
-#include "lobby/UI/AchievementDialog.h"
 #include "progress/PlayerFixture.h"
 #include "progress/UI/TimeUtil.h"
 #include "support/Toasts.h"
@@ -22,7 +21,6 @@ protected:
     ModulesFixture() {
         testing_support::MakeTipStack();
         engine::render::ImageAssets::Register();
-        UI::AchievementDialog::ClearOpened();
         lobby_ = engine::SceneObject::Create("LobbyUIMod")->AddComponent<LobbyUIMod>();
     }
 
