@@ -197,7 +197,7 @@ TEST_F(OrdersTest, ServedDishGoesToTheOrderThatNeedsItMost) {
         }
         const bool any = c.servedPanel != 0;
         EXPECT_EQ(Bar().GameoverCoinNum(), any ? 7 : 0) << c.what;
-        EXPECT_EQ(Generator().batterControl->Fills(), any ? 1 : 0) << c.what;
+        EXPECT_EQ(Generator().batterControl->CutHitCount, any ? 1 : 0) << c.what;
         EXPECT_EQ(findIt, any && c.juice ? 1 : 0) << c.what;
         EXPECT_EQ(found, (any && !c.juice ? std::vector<int>{9} : std::vector<int>{})) << c.what;
         EXPECT_EQ(UI::AudioManager::Ins()->SfxPlayer->Source()->TakeOneShots().size(), any ? 1u : 0u) << c.what;
@@ -320,7 +320,7 @@ TEST_F(OrdersTest, ALevelServedThroughWinsWithItsPrices) {
         for (int dish : *order) generator.SearchCutDishesIndex(dish, {0, 0, 0}, 1, 7);
     }
     runner_.Seconds(1);
-    EXPECT_EQ(Bar().GameoverCoinNum(), 35) << "five dishes of 7 coins";
+    EXPECT_EQ(Bar().GameoverCoinNum(), 5 * 7 + 5 + 8 + 12) << "five dishes of 7 coins, one combo of five";
     runner_.Seconds(2.1);
     EXPECT_EQ(Dialogs().back().dialog, "LevelSucceedDialog");
 }
