@@ -22,8 +22,8 @@ constexpr int kComboLessonLevel = 10801;
 // Replaces the running tween of the image's fill by a new one to `to`.
 void FillTo(engine::Tween& running, engine::gui::Image& image, float to, float seconds) {
     running.Kill();
-    running = engine::Tweens::To([&image] { return image.FillAmount(); }, [&image](float fill) { image.SetFillAmount(fill); },
-                                 to, seconds, &image);
+    running = engine::Tweens::To([&image] { return image.FillAmount(); },
+                                 [&image](float fill) { image.SetFillAmount(fill); }, to, seconds, &image);
 }
 
 }  // namespace
@@ -66,8 +66,8 @@ void BatterControl::Drain() {
 }
 
 void BatterControl::CalcComboReward(int comboNum) {
-    static constexpr AchievementType kAchievements[] = {AchievementType::GetThreeCombos, AchievementType::GainfourCombos,
-                                                        AchievementType::GetFiveCombos};
+    static constexpr AchievementType kAchievements[] = {
+        AchievementType::GetThreeCombos, AchievementType::GainfourCombos, AchievementType::GetFiveCombos};
     const int index = comboNum - 3;
     if (index < 0 || index >= 3) return;
     const int reward = comboRewardArr.at(static_cast<std::size_t>(index));

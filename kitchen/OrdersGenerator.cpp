@@ -172,7 +172,10 @@ void OrdersGenerator::AddExtraCustomer(int addNum) {
     orderArrList.assign(orderArrListCopy.begin(), orderArrListCopy.begin() + static_cast<std::ptrdiff_t>(count));
     thisTimeOrderNum = static_cast<int>(count);
     HallSceneManager& level = *HallSceneManager::Ins();
-    if (addNum > 1) level.RoleGenerator_->StartGenerateRoleAndOrder();
+    RoleGenerator& customers = *level.RoleGenerator_;
+    // A single extra customer is called by the next customer to finish walking out; with nobody
+    // walking out and the loop stopped, nothing would call it, so the loop starts again.
+    if (addNum > 1 || (customers.Leaving() == 0 && !customers.IsGenerating())) customers.StartGenerateRoleAndOrder();
     level.OrderCanvas_->TopBar_->OnAddCustomerNum(thisTimeOrderNum);
     ModAchievement::Ins()->AddProgress(AchievementType::UseMoreGuests, 1);
     ModDailyTask::Ins()->AddProgress(DailyTaskType::AsDivineHelp, 1);

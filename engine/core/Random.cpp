@@ -53,6 +53,11 @@ float Random::Float(float lo, float hi) {
     return value > hi ? hi : value;
 }
 
+float Random::Value() {
+    constexpr float kSteps = 1 << 24;
+    return static_cast<float>(Next() >> 40) / kSteps;
+}
+
 Random& Random::Shared() { return Engine::Current().GetRandom(); }
 
 }  // namespace engine

@@ -14,6 +14,8 @@ public:
     int Int(int lo, int hi);
     // A float in [lo, hi]; lo when hi <= lo.
     float Float(float lo, float hi);
+    // A float in [0, 1).
+    float Value();
 
     // The running engine's generator (seeded from its options).
     static Random& Shared();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/gui/AnimationClipField.h"
 #include "engine/layout/ValueFields.h"
 
 namespace engine::gui {
@@ -54,6 +55,12 @@ void Animator::OnUpdate() {
 
 void Animator::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
     v.Field("speed", &Animator::speed_);
+    v.Field("states", &Animator::layoutStates_);
+}
+
+void Animator::OnCreate() {
+    for (const std::shared_ptr<AnimationClip>& clip : layoutStates_)
+        if (clip) AddState(clip->Name(), clip);
 }
 
 }  // namespace engine::gui

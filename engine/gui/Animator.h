@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
@@ -25,7 +26,8 @@ struct AnimatorStateInfo {
 // Nothing is drawn yet: the animator keeps the state that the game queries.
 class Animator : public Behaviour {
 public:
-    // The fields a layout file can set.
+    // The fields a layout file can set: "speed" and "states", a list of clips whose names name the
+    // states ({"name": "Walk", "length": 1, "loop": true}).
     static void Fields(ZOdirid::Data::Json::FieldVisitor& v);
 
     // Adds (or replaces) a state of the given name.
@@ -42,6 +44,8 @@ public:
     void SetSpeed(float speed) { speed_ = speed; }
 
 protected:
+    // Adds the states of the layout file.
+    void OnCreate() override;
     void OnUpdate() override;
 
 private:
@@ -52,6 +56,7 @@ private:
 
     std::map<std::string, std::shared_ptr<AnimationClip>, std::less<>> states_;
     std::map<int, Playing> layers_;
+    std::vector<std::shared_ptr<AnimationClip>> layoutStates_;
     float speed_ = 1;
 };
 

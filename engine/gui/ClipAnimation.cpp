@@ -2,33 +2,8 @@
 
 #include <algorithm>
 
-#include "data/json/JToken.h"
 #include "engine/core/Time.h"
-#include "engine/layout/ValueFields.h"
-
-namespace {
-
-// A clip in a layout file: {"name": "Correct", "length": 0.5, "loop": false}; a name and a length
-// of at least 0 are required.
-bool ReadClip(std::shared_ptr<engine::gui::AnimationClip>& clip, const ZOdirid::Data::Json::JToken& json) {
-    if (!json.IsObject()) return false;
-    const auto name = json["name"];
-    const float seconds = json["length"]->OptFloat(-1);
-    if (name->Type() != ZOdirid::Data::Json::JType::String || !(seconds >= 0)) return false;
-    clip = std::make_shared<engine::gui::AnimationClip>(name->AsString(), seconds, json["loop"]->OptBool(false));
-    return true;
-}
-
-}  // namespace
-
-template <>
-struct ZOdirid::Data::Json::FieldTypeOf<std::shared_ptr<engine::gui::AnimationClip>> {
-    static const FieldType& Get() {
-        static const ::engine::layout::ValueFieldType<std::shared_ptr<engine::gui::AnimationClip>> custom(&ReadClip);
-        static const FieldType type = ::engine::layout::CustomKind("AnimationClip", custom);
-        return type;
-    }
-};
+#include "engine/gui/AnimationClipField.h"
 
 namespace engine::gui {
 

@@ -23,6 +23,15 @@ TEST(Random, RangesStayInBoundsAndEmptyRangesGiveLo) {
         EXPECT_GE(f, -1);
         EXPECT_LE(f, 1);
     }
+    bool low = false, high = false;
+    for (int i = 0; i < 2000; ++i) {
+        const float unit = random.Value();
+        ASSERT_GE(unit, 0);
+        ASSERT_LT(unit, 1);
+        low = low || unit < 0.5f;
+        high = high || unit >= 0.5f;
+    }
+    EXPECT_TRUE(low && high);
 }
 
 TEST(Random, SameSeedGivesSameSequenceAndCoversTheRange) {
