@@ -9,6 +9,8 @@
 #include "ui/ModTip.h"
 #include "ui/TestMivoGrey.h"
 #include "ui/mask/DebugRectClipMask.h"
+#include "ui/mask/DebugStencilInfo.h"
+#include "ui/mesh/UVMove.h"
 #include "ui/scripts/AtsMobileVegatation.h"
 #include "ui/scripts/CameraFly.h"
 #include "ui/scripts/MouseLook.h"
@@ -71,6 +73,8 @@ void RegisterUIComponents() {
     ComponentTypes::Register<OrloUtility::CubeMarker>();
     ComponentTypes::Register<TestMivoGrey>();
     ComponentTypes::Register<DebugRectClipMask>();
+    ComponentTypes::Register<DebugStencilInfo>();
+    ComponentTypes::Register<UVMove>();
     ComponentTypes::Register<MouseLook>();
     ComponentTypes::Register<Move>();
     ComponentTypes::Register<Rotate>();

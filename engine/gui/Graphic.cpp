@@ -1,13 +1,60 @@
 #include "engine/gui/Graphic.h"
 
+#include <algorithm>
+
 #include "engine/core/SceneObject.h"
+#include "engine/core/StaticReset.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/GuiFrame.h"
 #include "engine/gui/LayoutRect.h"
+#include "engine/gui/Mask.h"
+#include "engine/gui/Material.h"
+#include "engine/gui/Shader.h"
 #include "engine/gui/MeshModifier.h"
 #include "engine/layout/ValueFields.h"
 
 namespace engine::gui {
+namespace {
+
+std::shared_ptr<Material> defaultMaterial;
+
+void ResetDefaultMaterial() { defaultMaterial.reset(); }
+StaticReset resetDefaultMaterial{&ResetDefaultMaterial};
+
+// Where masks stop counting: a root canvas or one that sorts on its own.
+bool IsSortingCanvas(const SceneObject& object) {
+    const Canvas* canvas = object.GetComponent<Canvas>();
+    return canvas && (canvas->IsRoot() || canvas->OverrideSorting());
+}
+
+}  // namespace
+
+const std::shared_ptr<Material>& Graphic::DefaultMaterial() {
+    if (!defaultMaterial || (!defaultMaterial->GetShader() && Shader::Find("UI/Default"))) {
+        defaultMaterial = std::make_shared<Material>(Shader::Find("UI/Default"));
+        defaultMaterial->SetName("Default UI Material");
+    }
+    return defaultMaterial;
+}
+
+int Graphic::StencilDepth() const { return StencilDepthOf(Owner()); }
+
+int Graphic::StencilDepthOf(const SceneObject& object) {
+    int depth = 0;
+    for (const SceneObject* o = object.Parent(); o; o = o->Parent()) {
+        if (const Mask* mask = o->GetComponent<Mask>(); mask && mask->MaskEnabled()) ++depth;
+        if (IsSortingCanvas(*o)) break;
+    }
+    return std::min(depth, StencilSettings::kMaxDepth);
+}
+
+std::shared_ptr<Material> Graphic::MaterialForRendering() {
+    if (Mask* mask = GetComponent<Mask>(); mask && mask->MaskEnabled() && mask->GetGraphic() == this)
+        return mask->WriteMaterial(material_, StencilDepth());
+    int depth = maskable_ ? StencilDepth() : 0;
+    if (depth == 0) return material_ ? material_ : DefaultMaterial();
+    return masked_.Get(material_, StencilSettings::Masked(depth));
+}
 
 void Graphic::SetColor(Color color) {
     if (color == color_) return;
@@ -69,6 +116,7 @@ void Graphic::AddQuad(MeshBuilder& mesh, Rect rect, Rect uv, Color32 color) {
 void Graphic::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
     v.Field("color", &Graphic::color_);
     v.Field("hitTarget", &Graphic::hitTarget_);
+    v.Field("maskable", &Graphic::maskable_);
 }
 
 }  // namespace engine::gui

@@ -9,6 +9,7 @@
 #include "engine/gui/MeshBuilder.h"
 #include "engine/gui/Rect.h"
 #include "engine/gui/RectSizeListener.h"
+#include "engine/gui/StencilMaterial.h"
 
 namespace engine::gui {
 
@@ -31,6 +32,19 @@ public:
     void SetColor(Color color);
     const std::shared_ptr<Material>& GetMaterial() const { return material_; }
     void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+    // The material it draws with: its own (the default one when it has none) or, beneath stencil
+    // masks or carrying one, a copy with the stencil settings of its place.
+    std::shared_ptr<Material> MaterialForRendering();
+    // The enabled masks above its object, up to and including its sorting canvas's object; a graphic
+    // that is not maskable ignores them.
+    int StencilDepth() const;
+    // The enabled masks above an object, up to and including its sorting canvas's object.
+    static int StencilDepthOf(const SceneObject& object);
+    bool Maskable() const { return maskable_; }
+    void SetMaskable(bool maskable) { maskable_ = maskable; }
+    // The look of graphics without a material: the shader "UI/Default" once registered.
+    static const std::shared_ptr<Material>& DefaultMaterial();
+
     bool IsHitTarget() const { return hitTarget_; }
     void SetHitTarget(bool takesHits) { hitTarget_ = takesHits; }
 
@@ -67,6 +81,8 @@ private:
     Color color_ = Color::White();
     std::shared_ptr<Material> material_;
     bool hitTarget_ = true;
+    bool maskable_ = true;
+    StencilMaterial masked_;
     bool meshDirty_ = true;
     bool queued_ = false;
     std::size_t registrySlot_ = 0;

@@ -147,12 +147,14 @@ void Image::PopulateMesh(MeshBuilder& mesh) {
         AddFilled(mesh, DrawingRect(), uv, color);
     } else if (type_ == ImageType::Sliced && sprite_ && sprite_->HasBorder()) {
         AddSliced(mesh, LocalRect(), uv, color);
+    } else if (type_ == ImageType::Tiled && sprite_) {
+        AddTiled(mesh, LocalRect(), uv, color);
     } else {
         AddQuad(mesh, DrawingRect(), uv, color);
     }
 }
 
-void Image::AddSliced(MeshBuilder& mesh, Rect rect, Rect uv, Color32 color) const {
+Image::NineSlice Image::SliceOf(Rect rect, Rect uv) const {
     Vec4 border = sprite_->Border();
     Rect pixels = sprite_->PixelRect();
     float unit = sprite_->UnitsPerPixel();
@@ -164,19 +166,73 @@ void Image::AddSliced(MeshBuilder& mesh, Rect rect, Rect uv, Color32 color) cons
     };
     auto [left, right] = fit(border.x * unit, border.z * unit, rect.width);
     auto [bottom, top] = fit(border.y * unit, border.w * unit, rect.height);
-    const float xs[4] = {rect.XMin(), rect.XMin() + left, rect.XMax() - right, rect.XMax()};
-    const float ys[4] = {rect.YMin(), rect.YMin() + bottom, rect.YMax() - top, rect.YMax()};
     auto u = [&](float pixelsIn) { return pixels.width > 0 ? uv.width * pixelsIn / pixels.width : 0.0f; };
     auto v = [&](float pixelsIn) { return pixels.height > 0 ? uv.height * pixelsIn / pixels.height : 0.0f; };
-    const float us[4] = {uv.XMin(), uv.XMin() + u(border.x), uv.XMax() - u(border.z), uv.XMax()};
-    const float vs[4] = {uv.YMin(), uv.YMin() + v(border.y), uv.YMax() - v(border.w), uv.YMax()};
+    return {{rect.XMin(), rect.XMin() + left, rect.XMax() - right, rect.XMax()},
+            {rect.YMin(), rect.YMin() + bottom, rect.YMax() - top, rect.YMax()},
+            {uv.XMin(), uv.XMin() + u(border.x), uv.XMax() - u(border.z), uv.XMax()},
+            {uv.YMin(), uv.YMin() + v(border.y), uv.YMax() - v(border.w), uv.YMax()}};
+}
+
+void Image::AddSliced(MeshBuilder& mesh, Rect rect, Rect uv, Color32 color) const {
+    NineSlice slice = SliceOf(rect, uv);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
-            AddQuad(mesh, Rect::MinMax(xs[column], ys[row], xs[column + 1], ys[row + 1]),
-                    Rect::MinMax(us[column], vs[row], us[column + 1], vs[row + 1]), color);
+            if (slice.xs[column + 1] <= slice.xs[column] || slice.ys[row + 1] <= slice.ys[row]) continue;
+            AddQuad(mesh, Rect::MinMax(slice.xs[column], slice.ys[row], slice.xs[column + 1], slice.ys[row + 1]),
+                    Rect::MinMax(slice.us[column], slice.vs[row], slice.us[column + 1], slice.vs[row + 1]), color);
         }
     }
+}
+
+void Image::AddTiled(MeshBuilder& mesh, Rect rect, Rect uv, Color32 color) const {
+    // The sprite's middle (all of it without a border) repeats at its native size over the middle
+    // of the rectangle; a border's edges repeat along their length and its corners stay as they are.
+    NineSlice slice = sprite_->HasBorder() ? SliceOf(rect, uv) : NineSlice{{rect.XMin(), rect.XMin(), rect.XMax(), rect.XMax()},
+                                                                          {rect.YMin(), rect.YMin(), rect.YMax(), rect.YMax()},
+                                                                          {uv.XMin(), uv.XMin(), uv.XMax(), uv.XMax()},
+                                                                          {uv.YMin(), uv.YMin(), uv.YMax(), uv.YMax()}};
+    Vec4 border = sprite_->Border();
+    float unit = sprite_->UnitsPerPixel() / pixelsPerUnitMultiplier_;
+    Vec2 tile{(sprite_->PixelRect().width - border.x - border.z) * unit,
+              (sprite_->PixelRect().height - border.y - border.w) * unit};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            Rect cell = Rect::MinMax(slice.xs[column], slice.ys[row], slice.xs[column + 1], slice.ys[row + 1]);
+            if (cell.width <= 0 || cell.height <= 0) continue;
+            Rect cellUv = Rect::MinMax(slice.us[column], slice.vs[row], slice.us[column + 1], slice.vs[row + 1]);
+            AddTiles(mesh, cell, cellUv, {column == 1 ? tile.x : cell.width, row == 1 ? tile.y : cell.height}, color);
+        }
+    }
+}
+
+void Image::AddTiles(MeshBuilder& mesh, Rect cell, Rect uv, Vec2 tile, Color32 color) {
+    // A tile too small to see would make a mesh too big to draw: beyond the cap the tiles grow.
+    constexpr float kMaxTiles = 4096;
+    if (!(tile.x > 0) || !(tile.y > 0)) {
+        AddQuad(mesh, cell, uv, color);
+        return;
+    }
+    float count = std::ceil(cell.width / tile.x) * std::ceil(cell.height / tile.y);
+    if (count > kMaxTiles) tile = tile * std::sqrt(count / kMaxTiles);
+    for (float y = cell.YMin(); y < cell.YMax(); y += tile.y) {
+        float h = std::min(tile.y, cell.YMax() - y);
+        for (float x = cell.XMin(); x < cell.XMax(); x += tile.x) {
+            float w = std::min(tile.x, cell.XMax() - x);
+            AddQuad(mesh, {x, y, w, h}, {uv.x, uv.y, uv.width * w / tile.x, uv.height * h / tile.y}, color);
+        }
+    }
+}
+
+std::string Image::FieldFault() const {
+    if (!(pixelsPerUnitMultiplier_ > 0)) return "the field \"pixelsPerUnitMultiplier\" takes a number above 0";
+    return {};
+}
+
+void Image::SetPixelsPerUnitMultiplier(float multiplier) {
+    if (!(multiplier > 0)) return;
+    pixelsPerUnitMultiplier_ = multiplier;
+    SetVerticesDirty();
 }
 
 void Image::AddFilled(MeshBuilder& mesh, Rect rect, Rect uv, Color32 color) const {
@@ -242,6 +298,7 @@ void Image::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
     v.Field("fillOrigin", &Image::fillOrigin_);
     v.Field("fillClockwise", &Image::fillClockwise_);
     v.Field("preserveAspect", &Image::preserveAspect_);
+    v.Field("pixelsPerUnitMultiplier", &Image::pixelsPerUnitMultiplier_);
 }
 
 }  // namespace engine::gui

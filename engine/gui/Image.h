@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "data/json/FieldVisitor.h"
 #include "engine/gui/Graphic.h"
@@ -17,8 +18,9 @@ enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 // A graphic showing a sprite (or a plain rectangle without one), optionally filled only in part:
 // a bar growing from an edge or a wedge sweeping around a corner, an edge or the centre. A sliced
 // image of a sprite with a border keeps the border's edges and corners at their size and stretches
-// the middle (the border shrinks evenly when the rectangle is too small for it); without a border,
-// and for tiled images, the sprite is stretched like a simple one.
+// the middle (the border shrinks evenly when the rectangle is too small for it); without a border it
+// is stretched like a simple one. A tiled image repeats the sprite (its middle, with a border) at its
+// native size over the rectangle, cutting the last tiles short.
 class Image : public Graphic {
 public:
     // The fields a layout file can set.
@@ -45,13 +47,26 @@ public:
     // nothing without a sprite or a layout rectangle.
     void SetNativeSize();
 
+    // Tiled images: sprite pixels per tile pixel at native size; above 0 (other values are ignored).
+    float PixelsPerUnitMultiplier() const { return pixelsPerUnitMultiplier_; }
+    void SetPixelsPerUnitMultiplier(float multiplier);
+    // A layout file's multiplier must be above 0.
+    std::string FieldFault() const;
+
 protected:
     void PopulateMesh(MeshBuilder& mesh) override;
 
 private:
     Rect DrawingRect() const;
     void AddFilled(MeshBuilder& mesh, Rect rect, Rect uv, Color32 color) const;
+    // The column and row edges of a sprite with a border laid over a rectangle, and their coordinates.
+    struct NineSlice {
+        float xs[4], ys[4], us[4], vs[4];
+    };
+    NineSlice SliceOf(Rect rect, Rect uv) const;
     void AddSliced(MeshBuilder& mesh, Rect rect, Rect uv, Color32 color) const;
+    void AddTiled(MeshBuilder& mesh, Rect rect, Rect uv, Color32 color) const;
+    static void AddTiles(MeshBuilder& mesh, Rect cell, Rect uv, Vec2 tile, Color32 color);
     void AddRadial(MeshBuilder& mesh, Rect rect, Rect uv, Color32 color) const;
 
     std::shared_ptr<Sprite> sprite_;
@@ -61,6 +76,7 @@ private:
     int fillOrigin_ = 0;
     bool fillClockwise_ = true;
     bool preserveAspect_ = false;
+    float pixelsPerUnitMultiplier_ = 1;
 };
 
 }  // namespace engine::gui

@@ -22,7 +22,7 @@ Material::Material(std::shared_ptr<Shader> shader) : shader_(std::move(shader)) 
 
 bool Material::HasProperty(std::string_view name) const {
     return floats_.contains(name) || colors_.contains(name) || vectors_.contains(name) ||
-           textures_.contains(name) || textureOffsets_.contains(name);
+           textures_.contains(name) || textureOffsets_.contains(name) || textureScales_.contains(name);
 }
 
 float Material::GetFloat(std::string_view name) const { return Read(floats_, name); }
@@ -37,5 +37,13 @@ void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> textur
 }
 Vec2 Material::GetTextureOffset(std::string_view name) const { return Read(textureOffsets_, name); }
 void Material::SetTextureOffset(std::string_view name, Vec2 offset) { Write(textureOffsets_, name, offset); }
+Vec2 Material::GetTextureScale(std::string_view name) const {
+    auto found = textureScales_.find(name);
+    return found == textureScales_.end() ? Vec2{1, 1} : found->second;
+}
+void Material::SetTextureScale(std::string_view name, Vec2 scale) { Write(textureScales_, name, scale); }
+bool Material::MovesTexture(std::string_view name) const {
+    return textureOffsets_.contains(name) || textureScales_.contains(name);
+}
 
 }  // namespace engine::gui

@@ -36,9 +36,14 @@ public:
     void SetVector(std::string_view name, Vec4 value);
     std::shared_ptr<Texture> GetTexture(std::string_view name) const;
     void SetTexture(std::string_view name, std::shared_ptr<Texture> texture);
-    // Where a texture property's picture starts, in texture units.
+    // Where a texture property's picture starts, in texture units, and how often it repeats across
+    // the texture coordinates 0 to 1 ((1, 1) unless set): drawn coordinates are uv × scale + offset.
     Vec2 GetTextureOffset(std::string_view name) const;
     void SetTextureOffset(std::string_view name, Vec2 offset);
+    Vec2 GetTextureScale(std::string_view name) const;
+    void SetTextureScale(std::string_view name, Vec2 scale);
+    // Whether the texture property was given an offset or a scale.
+    bool MovesTexture(std::string_view name) const;
 
 private:
     template <class T>
@@ -51,6 +56,7 @@ private:
     Values<Vec4> vectors_;
     Values<std::shared_ptr<Texture>> textures_;
     Values<Vec2> textureOffsets_;
+    Values<Vec2> textureScales_;
 };
 
 }  // namespace engine::gui

@@ -23,6 +23,11 @@ void RawImage::SetNativeSize() {
                         static_cast<float>(texture_->Height()) * uvRect_.height});
 }
 
+std::string RawImage::FieldFault() const {
+    if (uvRect_.width < 0 || uvRect_.height < 0) return "the field \"uvRect\" takes no negative width or height";
+    return {};
+}
+
 void RawImage::PopulateMesh(MeshBuilder& mesh) { AddQuad(mesh, LocalRect(), uvRect_, ToColor32(GetColor())); }
 
 void RawImage::Fields(ZOdirid::Data::Json::FieldVisitor& v) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "data/json/FieldVisitor.h"
 #include "engine/gui/Graphic.h"
@@ -16,12 +17,15 @@ public:
 
     const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
     void SetTexture(std::shared_ptr<Texture> texture);
-    // The shown part in texture units; (0, 0, 1, 1) is the whole texture.
+    // The shown part in texture units; (0, 0, 1, 1) is the whole texture, a larger one repeats it.
     Rect UvRect() const { return uvRect_; }
     void SetUvRect(Rect uv);
     // Collapses the anchors to their minimum and sizes the rectangle to the shown texels; nothing
     // without a texture or a layout rectangle.
     void SetNativeSize();
+
+    // A layout file's uvRect may not have a negative size.
+    std::string FieldFault() const;
 
 protected:
     void PopulateMesh(MeshBuilder& mesh) override;

@@ -11,6 +11,7 @@
 #include "engine/gui/HitArea.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/LayoutElement.h"
+#include "engine/gui/Mask.h"
 #include "engine/gui/Light.h"
 #include "engine/gui/MeshFilter.h"
 #include "engine/gui/MeshRenderer.h"
@@ -48,6 +49,7 @@ std::vector<ComponentType> EngineComponentTypes() {
         ComponentType::Of<TextInput>("TextInput"),
         ComponentType::Of<ScrollView>("ScrollView"),
         ComponentType::Of<RectClipMask>("RectClipMask"),
+        ComponentType::Of<Mask>("Mask"),
         ComponentType::Of<LayoutElement>("LayoutElement"),
         ComponentType::Of<Animator>("Animator"),
         ComponentType::Of<ClipAnimation>("ClipAnimation"),

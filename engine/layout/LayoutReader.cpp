@@ -214,8 +214,10 @@ private:
         const std::size_t index = blueprint_.AddNode(std::move(plan));
         paths_.push_back(path);
         if (components) {
+            const std::size_t firstComponent = blueprint_.Components().size();
             const JArray& list = ArrayOf(**components, where, "components");
             for (std::size_t i = 0; i < static_cast<std::size_t>(list.Count()); ++i) ReadComponent(*list.TokenAt(i), where, i);
+            CheckSiblings(firstComponent, where);
         }
         if (children) {
             const JArray& list = ArrayOf(**children, where, "children");
@@ -291,7 +293,24 @@ private:
                 }
             }
         }
+        if (const std::string fault = type->FieldFault(*prototype); !fault.empty())
+            throw AssetLoadError(where + ": " + fault);
         blueprint_.AddComponent({type, entry.enabled, std::move(prototype), {}});
+    }
+
+    // Every component of a node that needs another one beside it finds it there.
+    void CheckSiblings(std::size_t first, const std::string& where) const {
+        const auto& components = blueprint_.Components();
+        for (std::size_t i = first; i < components.size(); ++i) {
+            const ComponentType& type = *components[i].type;
+            if (!type.NeedsSibling()) continue;
+            bool found = false;
+            for (std::size_t j = first; j < components.size() && !found; ++j)
+                found = type.IsSibling(*components[j].prototype);
+            if (!found)
+                throw AssetLoadError(where + ", component " + ResourcePath::Quote(type.Name()) + ": the node has no " +
+                                     type.SiblingName() + " for it to work with");
+        }
     }
 
     Blueprint Finish() {

@@ -12,6 +12,7 @@
 #include "engine/gui/CanvasGroup.h"
 #include "engine/gui/Graphic.h"
 #include "engine/gui/LayoutRect.h"
+#include "engine/gui/Mask.h"
 #include "engine/gui/Renderer.h"
 #include "engine/gui/RectClipMask.h"
 #include "engine/gui/SortingLayers.h"
@@ -106,6 +107,8 @@ public:
         for (gui::Graphic* graphic : object.GetComponents<gui::Graphic>())
             if (graphic->IsEnabledSelf()) batches_[context.batch].items.push_back({graphic, context.alpha, context.clip});
         for (SceneObject* child : object.Children()) Walk(*child, context);
+        if (const gui::Mask* mask = object.GetComponent<gui::Mask>(); mask && mask->MaskEnabled())
+            batches_[context.batch].items.push_back({mask->GetGraphic(), context.alpha, context.clip, true});
     }
 
     std::vector<DrawBatch> Sorted() {

@@ -17,11 +17,13 @@ class Renderer;
 namespace engine::render {
 
 // One graphic to draw: the alpha of the canvas groups above it and the part of the frame the clip
-// masks on its object and above it leave it.
+// masks on its object and above it leave it. An unmask item draws a stencil mask's graphic again
+// after everything beneath it, to take its shape out of the stencil.
 struct DrawItem {
     gui::Graphic* graphic;
     float alpha;
     PixelRect clip;
+    bool unmask = false;
 };
 
 // One step of a frame: the graphics of a canvas that sorts on its own (a root canvas, or a nested one

@@ -13,7 +13,17 @@ FrameBuffer::FrameBuffer(int width, int height, gui::Color32 fill) : width_(widt
     pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
 }
 
-void FrameBuffer::Clear(gui::Color32 color) { std::fill(pixels_.begin(), pixels_.end(), color); }
+void FrameBuffer::Clear(gui::Color32 color) {
+    std::fill(pixels_.begin(), pixels_.end(), color);
+    ClearStencil();
+}
+
+std::uint8_t* FrameBuffer::Stencil() {
+    if (stencil_.empty()) stencil_.assign(pixels_.size(), 0);
+    return stencil_.data();
+}
+
+void FrameBuffer::ClearStencil() { std::fill(stencil_.begin(), stencil_.end(), std::uint8_t{0}); }
 
 std::size_t FrameBuffer::IndexOf(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/gui/Color.h"
@@ -27,12 +28,18 @@ public:
     }
     const std::vector<gui::Color32>& Pixels() const { return pixels_; }
 
+    // One stencil byte per pixel in the order of the pixels, all zero when first asked for; kept
+    // with the frame and cleared by Clear and ClearStencil.
+    std::uint8_t* Stencil();
+    void ClearStencil();
+
 private:
     std::size_t IndexOf(int x, int y) const;
 
     int width_;
     int height_;
     std::vector<gui::Color32> pixels_;
+    std::vector<std::uint8_t> stencil_;
 };
 
 }  // namespace engine::render

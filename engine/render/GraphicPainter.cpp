@@ -4,27 +4,31 @@
 #include <memory>
 
 #include "engine/gui/Image.h"
+#include "engine/gui/Mask.h"
 #include "engine/gui/Material.h"
 #include "engine/gui/RawImage.h"
 #include "engine/gui/Text.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/FrameMapping.h"
+#include "engine/render/MaterialLook.h"
 #include "engine/render/PlaceholderArt.h"
 #include "engine/render/PremultipliedTextures.h"
 #include "engine/render/RichText.h"
 #include "engine/render/TextLayout.h"
-#include "engine/render/UiShaders.h"
 
 namespace engine::render {
 
 namespace {
 
 // What a graphic's mesh samples: an image's sprite (a placeholder for one without pixels), a raw
-// image's texture, nothing for other graphics.
+// image's texture, nothing for other graphics; and whether its coordinates wrap around it.
 struct Picture {
     std::shared_ptr<const gui::Texture> texture;
     PixelRect texels;
+    bool repeat = false;
 };
+
+bool Inside01(gui::Rect uv) { return uv.XMin() >= 0 && uv.YMin() >= 0 && uv.XMax() <= 1 && uv.YMax() <= 1; }
 
 Picture PictureOf(const gui::Graphic& graphic) {
     if (const auto* image = dynamic_cast<const gui::Image*>(&graphic)) {
@@ -35,7 +39,8 @@ Picture PictureOf(const gui::Graphic& graphic) {
         auto whole = [](float v) { return static_cast<int>(std::lround(v)); };
         return {sprite->GetTexture(), {whole(r.XMin()), whole(r.YMin()), whole(r.XMax()), whole(r.YMax())}};
     }
-    if (const auto* raw = dynamic_cast<const gui::RawImage*>(&graphic)) return {raw->GetTexture(), {}};
+    if (const auto* raw = dynamic_cast<const gui::RawImage*>(&graphic))
+        return {raw->GetTexture(), {}, !Inside01(raw->UvRect())};
     return {};
 }
 
@@ -47,30 +52,41 @@ void GraphicPainter::Paint(const DrawItem& item, const gui::Camera* camera) {
     if (item.clip.Empty() || item.alpha <= 0) return;
     gui::Graphic& graphic = *item.graphic;
     FrameMapping map = FrameMapping::Of(graphic.Owner(), camera, frame_.Height());
-    bool grey = UiShaders::IsGrey(graphic.GetMaterial().get());
+    std::shared_ptr<gui::Material> material = graphic.MaterialForRendering();
+    if (item.unmask) {
+        gui::Mask* mask = graphic.GetComponent<gui::Mask>();
+        if (!mask) return;
+        material = mask->ClearMaterial(graphic.GetMaterial(), graphic.StencilDepth());
+    }
+    MaterialLook look = MaterialLook::Of(material.get());
     if (auto* text = dynamic_cast<gui::Text*>(&graphic)) {
-        PaintText(*text, map, item, grey);
+        PaintText(*text, map, item, look);
     } else {
-        PaintMesh(graphic, map, item, grey);
+        PaintMesh(graphic, map, item, look);
     }
 }
 
-void GraphicPainter::PaintMesh(gui::Graphic& graphic, const FrameMapping& map, const DrawItem& item, bool grey) {
+void GraphicPainter::PaintMesh(gui::Graphic& graphic, const FrameMapping& map, const DrawItem& item,
+                               const MaterialLook& look) {
     const gui::MeshBuilder& mesh = graphic.Mesh();
     Picture picture = PictureOf(graphic);
-    RasterState state{item.clip, PremultipliedTextures::View(picture.texture), nullptr, grey, picture.texels};
+    RasterState state{item.clip, PremultipliedTextures::View(picture.texture), nullptr, look.grey, picture.texels,
+                      picture.repeat || look.movesTexture, look.opaque, look.Stencil()};
     const std::vector<gui::UiVertex>& vertices = mesh.Vertices();
     const std::vector<std::uint32_t>& indices = mesh.Indices();
     auto corner = [&](std::uint32_t index) {
         const gui::UiVertex& v = vertices[index];
         Vec2 p = map(v.position);
-        return RasterVertex{p.x, p.y, v.uv0.x, v.uv0.y, Faded(gui::ToColor(v.color), item.alpha)};
+        Vec2 uv = look.Uv(v.uv0);
+        return RasterVertex{p.x, p.y, uv.x, uv.y, Faded(gui::ToColor(v.color), item.alpha)};
     };
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
         rasterizer_.DrawTriangle(corner(indices[i]), corner(indices[i + 1]), corner(indices[i + 2]), state);
 }
 
-void GraphicPainter::PaintText(gui::Text& text, const FrameMapping& map, const DrawItem& item, bool grey) {
+void GraphicPainter::PaintText(gui::Text& text, const FrameMapping& map, const DrawItem& item,
+                               const MaterialLook& look) {
+    const bool grey = look.grey;
     if (text.Content().empty()) return;
     GlyphCache* glyphs = Fonts::GlyphsFor(text.GetFont().get());
     if (!glyphs) return;
@@ -86,7 +102,7 @@ void GraphicPainter::PaintText(gui::Text& text, const FrameMapping& map, const D
         for (const PlacedGlyph& p : placed) {
             int x = static_cast<int>(std::lround(topLeft.x + p.x)) + p.glyph->left;
             int y = static_cast<int>(std::lround(topLeft.y + p.baseline)) - p.glyph->top;
-            rasterizer_.BlitMask(p.glyph->mask, x, y, p.color, item.clip, grey);
+            rasterizer_.BlitMask(p.glyph->mask, x, y, p.color, item.clip, grey, look.Stencil());
         }
         return;
     }
@@ -107,7 +123,7 @@ void GraphicPainter::PaintText(gui::Text& text, const FrameMapping& map, const D
         RasterVertex tr = vertex(right, top, 1, 0);
         RasterVertex br = vertex(right, bottom, 1, 1);
         RasterVertex bl = vertex(left, bottom, 0, 1);
-        RasterState state{item.clip, {}, &mask, grey, {}};
+        RasterState state{item.clip, {}, &mask, grey, {}, false, false, look.Stencil()};
         rasterizer_.DrawTriangle(tl, tr, br, state);
         rasterizer_.DrawTriangle(br, bl, tl, state);
     }

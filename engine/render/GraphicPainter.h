@@ -11,10 +11,12 @@ class Text;
 namespace engine::render {
 
 struct FrameMapping;
+struct MaterialLook;
 
 // Draws the graphics of a draw list into a frame: a graphic's mesh (rebuilt first when it changed)
 // with its picture (an image's sprite, a placeholder for a sprite without pixels, a raw image's
-// texture; none for other graphics), a text's glyphs, each in its material's look.
+// texture; none for other graphics), a text's glyphs, each in the look of the material it renders
+// with: greyscale, opaque, its stencil test and its main texture's offset and scale.
 class GraphicPainter {
 public:
     explicit GraphicPainter(FrameBuffer& frame) : frame_(frame), rasterizer_(frame) {}
@@ -22,8 +24,8 @@ public:
     void Paint(const DrawItem& item, const gui::Camera* camera);
 
 private:
-    void PaintMesh(gui::Graphic& graphic, const FrameMapping& map, const DrawItem& item, bool grey);
-    void PaintText(gui::Text& text, const FrameMapping& map, const DrawItem& item, bool grey);
+    void PaintMesh(gui::Graphic& graphic, const FrameMapping& map, const DrawItem& item, const MaterialLook& look);
+    void PaintText(gui::Text& text, const FrameMapping& map, const DrawItem& item, const MaterialLook& look);
 
     FrameBuffer& frame_;
     Rasterizer rasterizer_;

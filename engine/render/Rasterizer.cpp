@@ -104,10 +104,19 @@ inline int Ceil(float v) {
     return i < v ? i + 1 : i;
 }
 
-// The texels a sampler may read: columns [x0, x1] and rows [y0, y1], inclusive.
+// The texels a sampler may read: columns [x0, x1] and rows [y0, y1], inclusive; coordinates
+// beyond them are clamped, or wrapped around them when they repeat.
 struct TexelBounds {
     int x0, y0, x1, y1;
+    bool repeat = false;
 };
+
+inline int Within(std::int64_t v, int low, int high, bool repeat) {
+    if (!repeat) return static_cast<int>(std::clamp<std::int64_t>(v, low, high));
+    std::int64_t span = static_cast<std::int64_t>(high) - low + 1;
+    std::int64_t offset = (v - low) % span;
+    return static_cast<int>(low + (offset < 0 ? offset + span : offset));
+}
 
 struct Taps {
     int x0, x1, y0, y1;
@@ -117,8 +126,8 @@ struct Taps {
 inline Taps TapsAt(Fixed at, const TexelBounds& b) {
     std::int64_t ix = at.s >> 16;
     std::int64_t iy = at.t >> 16;
-    auto clampTo = [](std::int64_t v, int low, int high) { return static_cast<int>(std::clamp<std::int64_t>(v, low, high)); };
-    return {clampTo(ix, b.x0, b.x1), clampTo(ix + 1, b.x0, b.x1), clampTo(iy, b.y0, b.y1), clampTo(iy + 1, b.y0, b.y1),
+    return {Within(ix, b.x0, b.x1, b.repeat), Within(ix + 1, b.x0, b.x1, b.repeat), Within(iy, b.y0, b.y1, b.repeat),
+            Within(iy + 1, b.y0, b.y1, b.repeat),
             static_cast<unsigned>(at.s >> 8 & 0xFF), static_cast<unsigned>(at.t >> 8 & 0xFF)};
 }
 
@@ -161,8 +170,8 @@ public:
         std::int64_t ix = s >> 16;
         if (ix != column_) {
             column_ = ix;
-            int x0 = static_cast<int>(std::clamp<std::int64_t>(ix, bounds_.x0, bounds_.x1));
-            int x1 = static_cast<int>(std::clamp<std::int64_t>(ix + 1, bounds_.x0, bounds_.x1));
+            int x0 = Within(ix, bounds_.x0, bounds_.x1, bounds_.repeat);
+            int x1 = Within(ix + 1, bounds_.x0, bounds_.x1, bounds_.repeat);
             left_ = Lerp(row0_[x0], row1_[x0], fy_);
             right_ = Lerp(row0_[x1], row1_[x1], fy_);
         }
@@ -285,17 +294,85 @@ void Narrow(const Edge& e, float yc, int& first, int& last) {
     }
 }
 
-template <class Sampler, bool Varying, bool IsGrey>
+bool Passes(const gui::StencilSettings& st, std::uint8_t value) {
+    int ref = st.ref & st.readMask;
+    int have = value & st.readMask;
+    switch (st.comp) {
+        case gui::CompareFunction::Never: return false;
+        case gui::CompareFunction::Less: return ref < have;
+        case gui::CompareFunction::Equal: return ref == have;
+        case gui::CompareFunction::LessEqual: return ref <= have;
+        case gui::CompareFunction::Greater: return ref > have;
+        case gui::CompareFunction::NotEqual: return ref != have;
+        case gui::CompareFunction::GreaterEqual: return ref >= have;
+        case gui::CompareFunction::Disabled:
+        case gui::CompareFunction::Always: return true;
+    }
+    return true;
+}
+
+std::uint8_t Operated(const gui::StencilSettings& st, std::uint8_t value) {
+    int result = value;
+    switch (st.op) {
+        case gui::StencilOp::Keep: return value;
+        case gui::StencilOp::Zero: result = 0; break;
+        case gui::StencilOp::Replace: result = st.ref; break;
+        case gui::StencilOp::IncrementSaturate: result = std::min(value + 1, 255); break;
+        case gui::StencilOp::DecrementSaturate: result = std::max(value - 1, 0); break;
+        case gui::StencilOp::Invert: result = ~value; break;
+        case gui::StencilOp::IncrementWrap: result = value + 1; break;
+        case gui::StencilOp::DecrementWrap: result = value - 1; break;
+    }
+    return static_cast<std::uint8_t>((value & ~st.writeMask) | (result & st.writeMask));
+}
+
+// How a shaded pixel reaches the frame: blended over it, replacing it, or through a stencil test.
+struct BlendWriter {
+    static constexpr bool kPlain = true;
+    void StartRow(int) {}
+    void Put(gui::Color32* row, int x, Packed s) { Blend(row[x], s); }
+};
+
+struct OpaqueWriter {
+    static constexpr bool kPlain = false;
+    void StartRow(int) {}
+    void Put(gui::Color32* row, int x, Packed s) { row[x] = std::bit_cast<gui::Color32>(s | 0xFF000000u); }
+};
+
+struct StencilWriter {
+    static constexpr bool kPlain = false;
+    std::uint8_t* plane;
+    int stride;
+    const gui::StencilSettings& settings;
+    bool opaque;
+    std::uint8_t* row = nullptr;
+
+    void StartRow(int y) { row = plane + static_cast<std::ptrdiff_t>(y) * stride; }
+    void Put(gui::Color32* pixels, int x, Packed s) {
+        std::uint8_t& value = row[x];
+        if (!Passes(settings, value)) return;
+        if (settings.colorWrite) {
+            if (opaque) {
+                pixels[x] = std::bit_cast<gui::Color32>(s | 0xFF000000u);
+            } else {
+                Blend(pixels[x], s);
+            }
+        }
+        if (s >> 24) value = Operated(settings, value);
+    }
+};
+
+template <class Sampler, bool Varying, bool IsGrey, class Writer>
 void FillSpan(gui::Color32* row, int first, int last, Attributes at, const Attributes& step, const Sampler& sampler,
-              const Tint& uniform) {
+              const Tint& uniform, Writer& writer) {
     if constexpr (Sampler::kWhite && !Varying) {
         Packed solid = Apply(0xFFFFFFFF, uniform);
         if constexpr (IsGrey) solid = Grey(solid);
-        if (solid >> 24 == 255) {
+        if (Writer::kPlain && solid >> 24 == 255) {
             std::fill(row + first, row + last + 1, std::bit_cast<gui::Color32>(solid));
             return;
         }
-        for (int x = first; x <= last; ++x) Blend(row[x], solid);
+        for (int x = first; x <= last; ++x) writer.Put(row, x, solid);
         return;
     }
     Fixed texel{ToFixed(at.u * sampler.width - 0.5f), ToFixed(at.v * sampler.height - 0.5f)};
@@ -308,7 +385,7 @@ void FillSpan(gui::Color32* row, int first, int last, Attributes at, const Attri
                 Packed s = columns.Sample(texel.s);
                 if (!white) s = Apply(s, uniform);
                 if constexpr (IsGrey) s = Grey(s);
-                Blend(row[x], s);
+                writer.Put(row, x, s);
             }
             return;
         }
@@ -325,15 +402,15 @@ void FillSpan(gui::Color32* row, int first, int last, Attributes at, const Attri
             s = Apply(s, uniform);
         }
         if constexpr (IsGrey) s = Grey(s);
-        Blend(row[x], s);
+        writer.Put(row, x, s);
         texel.s += texelStep.s;
         texel.t += texelStep.t;
     }
 }
 
-template <class Sampler, bool Varying, bool IsGrey>
+template <class Sampler, bool Varying, bool IsGrey, class Writer>
 void Fill(FrameBuffer& frame, const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, float area,
-          const PixelRect& clip, const Sampler& sampler) {
+          const PixelRect& clip, const Sampler& sampler, Writer& writer) {
     const Edge edges[3] = {EdgeOf(a, b), EdgeOf(b, c), EdgeOf(c, a)};
     Gradients g = GradientsOf(a, b, c, area);
     Tint uniform = TintOf(a.color.r, a.color.g, a.color.b, a.color.a);
@@ -351,24 +428,41 @@ void Fill(FrameBuffer& frame, const RasterVertex& a, const RasterVertex& b, cons
         for (const Edge& e : edges) Narrow(e, yc, first, last);
         if (first > last) continue;
         Attributes at = g.At(static_cast<float>(first) + 0.5f, yc);
-        FillSpan<Sampler, Varying, IsGrey>(frame.Row(y), first, last, at, g.dx, sampler, uniform);
+        writer.StartRow(y);
+        FillSpan<Sampler, Varying, IsGrey>(frame.Row(y), first, last, at, g.dx, sampler, uniform, writer);
     }
 }
 
-template <class Sampler>
+template <class Sampler, class Writer>
 void FillWith(FrameBuffer& frame, const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, float area,
-              const PixelRect& clip, bool grey, const Sampler& sampler) {
+              const PixelRect& clip, bool grey, const Sampler& sampler, Writer& writer) {
     bool varying = !(a.color == b.color && a.color == c.color);
     if (grey) {
         if (varying) {
-            Fill<Sampler, true, true>(frame, a, b, c, area, clip, sampler);
+            Fill<Sampler, true, true>(frame, a, b, c, area, clip, sampler, writer);
         } else {
-            Fill<Sampler, false, true>(frame, a, b, c, area, clip, sampler);
+            Fill<Sampler, false, true>(frame, a, b, c, area, clip, sampler, writer);
         }
     } else if (varying) {
-        Fill<Sampler, true, false>(frame, a, b, c, area, clip, sampler);
+        Fill<Sampler, true, false>(frame, a, b, c, area, clip, sampler, writer);
     } else {
-        Fill<Sampler, false, false>(frame, a, b, c, area, clip, sampler);
+        Fill<Sampler, false, false>(frame, a, b, c, area, clip, sampler, writer);
+    }
+}
+
+// Picks the writer the state asks for.
+template <class Sampler>
+void FillWith(FrameBuffer& frame, const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, float area,
+              const PixelRect& clip, const RasterState& state, const Sampler& sampler) {
+    if (state.stencil) {
+        StencilWriter writer{frame.Stencil(), frame.Width(), *state.stencil, state.opaque};
+        FillWith(frame, a, b, c, area, clip, state.grey, sampler, writer);
+    } else if (state.opaque) {
+        OpaqueWriter writer;
+        FillWith(frame, a, b, c, area, clip, state.grey, sampler, writer);
+    } else {
+        BlendWriter writer;
+        FillWith(frame, a, b, c, area, clip, state.grey, sampler, writer);
     }
 }
 
@@ -394,20 +488,21 @@ void Rasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& first, 
         PixelRect block = state.texels.Empty() ? whole : state.texels.Intersect(whole);
         if (block.Empty()) return;
         TextureSampler sampler{t.texels, t.width, static_cast<float>(t.width), static_cast<float>(t.height),
-                               {block.x0, block.y0, block.x1 - 1, block.y1 - 1}};
-        FillWith(frame_, a, *b, *c, area, clip, state.grey, sampler);
+                               {block.x0, block.y0, block.x1 - 1, block.y1 - 1, state.repeat}};
+        FillWith(frame_, a, *b, *c, area, clip, state, sampler);
     } else if (state.mask) {
         const CoverageMask& m = *state.mask;
         if (m.Empty()) return;
         MaskSampler sampler{m.values.data(), m.width, static_cast<float>(m.width), static_cast<float>(m.height),
                             {0, 0, m.width - 1, m.height - 1}};
-        FillWith(frame_, a, *b, *c, area, clip, state.grey, sampler);
+        FillWith(frame_, a, *b, *c, area, clip, state, sampler);
     } else {
-        FillWith(frame_, a, *b, *c, area, clip, state.grey, WhiteSampler{});
+        FillWith(frame_, a, *b, *c, area, clip, state, WhiteSampler{});
     }
 }
 
-void Rasterizer::BlitMask(const CoverageMask& mask, int x, int y, gui::Color color, const PixelRect& clip, bool grey) {
+void Rasterizer::BlitMask(const CoverageMask& mask, int x, int y, gui::Color color, const PixelRect& clip, bool grey,
+                          const gui::StencilSettings* stencil) {
     if (mask.Empty()) return;
     PixelRect area = clip.Intersect(Bounds()).Intersect({x, y, x + mask.width, y + mask.height});
     if (area.Empty()) return;
@@ -416,14 +511,24 @@ void Rasterizer::BlitMask(const CoverageMask& mask, int x, int y, gui::Color col
     float b = color.b;
     if (grey) r = g = b = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
     Tint tint = TintOf(r, g, b, color.a);
-    for (int row = area.y0; row < area.y1; ++row) {
-        gui::Color32* pixels = frame_.Row(row);
-        const std::uint8_t* coverage = mask.values.data() + static_cast<std::size_t>(row - y) * mask.width;
-        for (int column = area.x0; column < area.x1; ++column) {
-            unsigned cover = coverage[column - x];
-            if (cover == 0) continue;
-            Blend(pixels[column], Apply(cover * 0x01010101u, tint));
+    auto blit = [&](auto& writer) {
+        for (int row = area.y0; row < area.y1; ++row) {
+            gui::Color32* pixels = frame_.Row(row);
+            writer.StartRow(row);
+            const std::uint8_t* coverage = mask.values.data() + static_cast<std::size_t>(row - y) * mask.width;
+            for (int column = area.x0; column < area.x1; ++column) {
+                unsigned cover = coverage[column - x];
+                if (cover == 0) continue;
+                writer.Put(pixels, column, Apply(cover * 0x01010101u, tint));
+            }
         }
+    };
+    if (stencil) {
+        StencilWriter writer{frame_.Stencil(), frame_.Width(), *stencil, false};
+        blit(writer);
+    } else {
+        BlendWriter writer;
+        blit(writer);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/gui/Color.h"
+#include "engine/gui/StencilSettings.h"
 #include "engine/render/CoverageMask.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/PixelRect.h"
@@ -22,13 +23,19 @@ struct RasterVertex {
 // texture (v = 0 its bottom row) or a coverage mask (v = 0 its top row) is sampled bilinearly,
 // clamped at its edges, and multiplied by the colours. Sampling a texture stays inside its texel
 // block when one is given (columns x0..x1, rows y0..y1 counted from the bottom), so a sprite of an
-// atlas never picks up its neighbours. Grey draws the result's luminance.
+// atlas never picks up its neighbours. Grey draws the result's luminance. Repeat wraps texture
+// coordinates around the texel block instead of clamping them. Opaque replaces the pixels without
+// blending. A stencil test draws only the pixels whose stencil value (the frame's stencil plane)
+// passes it, and changes the stencil value where it draws with any opacity.
 struct RasterState {
     PixelRect clip;
     TexelView texture;
     const CoverageMask* mask = nullptr;
     bool grey = false;
     PixelRect texels;
+    bool repeat = false;
+    bool opaque = false;
+    const gui::StencilSettings* stencil = nullptr;
 };
 
 // Draws into a frame with straight alpha over what is there. A pixel belongs to a triangle when its
@@ -41,7 +48,8 @@ public:
     PixelRect Bounds() const { return {0, 0, frame_.Width(), frame_.Height()}; }
     void DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state);
     // A mask placed with its top-left pixel at (x, y), in one colour: the fast path of upright text.
-    void BlitMask(const CoverageMask& mask, int x, int y, gui::Color color, const PixelRect& clip, bool grey);
+    void BlitMask(const CoverageMask& mask, int x, int y, gui::Color color, const PixelRect& clip, bool grey,
+                  const gui::StencilSettings* stencil = nullptr);
 
 private:
     FrameBuffer& frame_;

@@ -10,9 +10,9 @@
 #include "engine/gui/MeshRenderer.h"
 #include "engine/gui/SpriteRenderer.h"
 #include "engine/render/FrameMapping.h"
+#include "engine/render/MaterialLook.h"
 #include "engine/render/PlaceholderArt.h"
 #include "engine/render/PremultipliedTextures.h"
-#include "engine/render/UiShaders.h"
 
 namespace engine::render {
 
@@ -49,15 +49,16 @@ void RendererPainter::PaintMesh(gui::MeshRenderer& renderer, const gui::Camera& 
     std::shared_ptr<gui::Material> material = renderer.SharedMaterial();
     gui::Color tint = TintOf(material.get());
     std::shared_ptr<const gui::Texture> texture = material ? material->GetTexture(kTextureProperty) : nullptr;
-    RasterState state{rasterizer_.Bounds(), PremultipliedTextures::View(texture), nullptr,
-                      UiShaders::IsGrey(material.get()), {}};
+    MaterialLook look = MaterialLook::Of(material.get());
+    RasterState state{rasterizer_.Bounds(), PremultipliedTextures::View(texture), nullptr, look.grey, {},
+                      look.movesTexture, look.opaque, nullptr};
     FrameMapping map = FrameMapping::Of(renderer.Owner(), &camera, frame_.Height());
     const std::vector<Vec3>& positions = mesh.Vertices();
     const std::vector<gui::Color>& colors = mesh.Colors();
     const std::vector<Vec2>& uvs = mesh.Uv();
     auto corner = [&](std::uint32_t i) {
         Vec2 p = map(positions[i]);
-        Vec2 uv = i < uvs.size() ? uvs[i] : Vec2{};
+        Vec2 uv = look.Uv(i < uvs.size() ? uvs[i] : Vec2{});
         gui::Color color = i < colors.size() ? Times(colors[i], tint) : tint;
         return RasterVertex{p.x, p.y, uv.x, uv.y, color};
     };
@@ -79,8 +80,9 @@ void RendererPainter::PaintSprite(gui::SpriteRenderer& renderer, const gui::Came
         texture = PlaceholderArt::For(*sprite);
         texels = {};
     }
-    RasterState state{rasterizer_.Bounds(), PremultipliedTextures::View(texture), nullptr,
-                      UiShaders::IsGrey(material.get()), texels};
+    MaterialLook look = MaterialLook::Of(material.get());
+    RasterState state{rasterizer_.Bounds(), PremultipliedTextures::View(texture), nullptr, look.grey, texels,
+                      look.movesTexture, look.opaque, nullptr};
     float unitsPerPixel = sprite->PixelsPerUnit() > 0 ? 1 / sprite->PixelsPerUnit() : 1;
     Vec2 size = sprite->PixelRect().Size() * unitsPerPixel;
     float left = -sprite->Pivot().x * size.x;
@@ -90,7 +92,8 @@ void RendererPainter::PaintSprite(gui::SpriteRenderer& renderer, const gui::Came
     FrameMapping map = FrameMapping::Of(renderer.Owner(), &camera, frame_.Height());
     auto corner = [&](float x, float y, float u, float v) {
         Vec2 p = map(Vec2{left + x * size.x, bottom + y * size.y});
-        return RasterVertex{p.x, p.y, u, v, color};
+        Vec2 uv = look.Uv({u, v});
+        return RasterVertex{p.x, p.y, uv.x, uv.y, color};
     };
     RasterVertex bl = corner(0, 0, uv.x, uv.y), tl = corner(0, 1, uv.x, uv.w), tr = corner(1, 1, uv.z, uv.w),
                  br = corner(1, 0, uv.z, uv.y);

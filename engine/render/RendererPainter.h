@@ -15,8 +15,9 @@ namespace engine::render {
 // Draws the renderers of the world through a camera: a mesh renderer's mesh (from the mesh filter on
 // its object) with its vertex colours and texture coordinates, a sprite renderer's sprite centred on
 // its pivot at its pixels per unit (a placeholder for a sprite without pixels). Both are tinted by
-// their material's "_Color" and a mesh samples its material's "_MainTex"; a grey material draws
-// them in greyscale. Other renderers draw nothing.
+// their material's "_Color" and a mesh samples its material's "_MainTex", moved and scaled as the
+// material says (wrapping around the texture or sprite then); a grey material draws them in
+// greyscale, an opaque one without blending. Other renderers draw nothing.
 class RendererPainter {
 public:
     explicit RendererPainter(FrameBuffer& frame) : frame_(frame), rasterizer_(frame) {}

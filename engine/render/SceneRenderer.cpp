@@ -31,6 +31,7 @@ void Guarded(const std::string& name, Step&& step) {
 void SceneRenderer::Render(FrameBuffer& frame) {
     Fonts::TrimGlyphs();
     PremultipliedTextures::Trim();
+    frame.ClearStencil();
     GraphicPainter graphics(frame);
     RendererPainter renderers(frame);
     for (const DrawBatch& batch : DrawList::Collect(frame.Width(), frame.Height())) {

@@ -5,6 +5,15 @@
 #include "engine/core/Time.h"
 #include "engine/gui/Material.h"
 #include "engine/gui/Renderer.h"
+#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ValueFields.h"
+
+void UVMove::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
+    v.Field("Speed", &UVMove::Speed);
+    v.Field("PropertyName", &UVMove::PropertyName);
+    v.Field("Renderer", &UVMove::Renderer);
+    v.Field("SharedMaterial", &UVMove::SharedMaterial);
+}
 
 void UVMove::OnCreate() {
     if (!Renderer) Renderer = GetComponent<engine::gui::Renderer>();

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeNames.h"
 #include "engine/core/Vec.h"
 
 namespace engine::gui {
@@ -18,6 +20,8 @@ public:
     engine::Handle<engine::gui::Renderer> Renderer;  // when unset, the renderer of its own object
     bool SharedMaterial = true;  // false: the renderer's own copy of its material
 
+    static void Fields(ZOdirid::Data::Json::FieldVisitor& v);
+
 protected:
     void OnCreate() override;
     void OnUpdate() override;
@@ -25,3 +29,5 @@ protected:
 private:
     engine::Vec2 _offset;
 };
+
+FK_TYPE_NAME(UVMove, "UVMove")
