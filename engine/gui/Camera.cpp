@@ -1,6 +1,8 @@
 #include "engine/gui/Camera.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -38,18 +40,26 @@ Vec3 Camera::Forward() const {
     return length > 0 ? axis * (1.0f / length) : Vec3{0, 0, 1};
 }
 
+float Camera::ViewHeightAt(float distance) const {
+    if (orthographic_) return 2 * orthographicSize_;
+    return 2 * distance * std::tan(fieldOfView_ * std::numbers::pi_v<float> / 360);
+}
+
+Vec2 Camera::HalfExtentsAt(float distance) const {
+    float halfHeight = ViewHeightAt(distance) / 2;
+    return {halfHeight * Aspect(), halfHeight};
+}
+
 Vec3 Camera::ViewToLocal(Vec3 viewport) const {
-    float halfHeight = orthographicSize_;
-    float halfWidth = orthographicSize_ * Aspect();
-    return {(viewport.x - 0.5f) * 2 * halfWidth, (viewport.y - 0.5f) * 2 * halfHeight, viewport.z};
+    Vec2 half = HalfExtentsAt(viewport.z);
+    return {(viewport.x - 0.5f) * 2 * half.x, (viewport.y - 0.5f) * 2 * half.y, viewport.z};
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
     Vec3 local = Owner().GetTransform().InverseTransformPoint(world);
-    float halfHeight = orthographicSize_;
-    float halfWidth = orthographicSize_ * Aspect();
-    float vx = halfWidth != 0 ? local.x / (2 * halfWidth) + 0.5f : 0.5f;
-    float vy = halfHeight != 0 ? local.y / (2 * halfHeight) + 0.5f : 0.5f;
+    Vec2 half = HalfExtentsAt(local.z);
+    float vx = half.x != 0 ? local.x / (2 * half.x) + 0.5f : 0.5f;
+    float vy = half.y != 0 ? local.y / (2 * half.y) + 0.5f : 0.5f;
     return {vx, vy, local.z};
 }
 
@@ -86,7 +96,13 @@ void Camera::OnDisabled() {
 
 Ray ScreenRay(const Camera* camera, Vec2 screenPoint) {
     if (!camera) return {{screenPoint.x, screenPoint.y, 0}, {0, 0, 1}};
-    return {camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0}), camera->Forward()};
+    if (camera->Orthographic()) return {camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0}), camera->Forward()};
+    float near = camera->NearClip() > 0 ? camera->NearClip() : 1e-3f;
+    Vec3 from = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, near});
+    Vec3 further = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, near + 1});
+    Vec3 direction = further - from;
+    float length = Length(direction);
+    return {from, length > 0 ? direction * (1 / length) : camera->Forward()};
 }
 
 Vec2 WorldToScreenPoint(const Camera* camera, Vec3 world) {
@@ -94,7 +110,17 @@ Vec2 WorldToScreenPoint(const Camera* camera, Vec3 world) {
     return XY(camera->WorldToScreenPoint(world));
 }
 
+std::string Camera::FieldFault() const {
+    if (!(fieldOfView_ > 0 && fieldOfView_ < 180)) return "the field \"fieldOfView\" takes degrees between 0 and 180";
+    if (orthographicSize_ < 0) return "the field \"orthographicSize\" takes no negative size";
+    if (nearClip_ < 0) return "the field \"nearClip\" takes no negative distance";
+    if (!(farClip_ > nearClip_)) return "the field \"farClip\" takes a distance beyond \"nearClip\"";
+    return {};
+}
+
 void Camera::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
+    v.Field("orthographic", &Camera::orthographic_);
+    v.Field("fieldOfView", &Camera::fieldOfView_);
     v.Field("orthographicSize", &Camera::orthographicSize_);
     v.Field("nearClip", &Camera::nearClip_);
     v.Field("farClip", &Camera::farClip_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
@@ -9,9 +10,10 @@
 
 namespace engine::gui {
 
-// An orthographic camera: it looks along its object's local +z axis and sees a box whose height is
-// twice the orthographic size, in world units, over its viewport (a fraction of the screen). The
-// camera's object is not expected to be scaled.
+// A camera looks along its object's local +z axis over its viewport (a fraction of the screen). An
+// orthographic one sees a box whose height is twice the orthographic size, in world units; a
+// perspective one a pyramid whose vertical opening is its field of view, so the view's height at a
+// distance d is 2 d tan(fov / 2). The camera's object is not expected to be scaled.
 //
 // Points carry three coordinates: screen points are pixels from the screen's bottom-left, viewport
 // points fractions of the viewport, and in both the third coordinate is the distance in front of
@@ -21,6 +23,13 @@ public:
     // The fields a layout file can set.
     static void Fields(ZOdirid::Data::Json::FieldVisitor& v);
 
+    bool Orthographic() const { return orthographic_; }
+    void SetOrthographic(bool orthographic) { orthographic_ = orthographic; }
+    // Perspective cameras: the vertical opening in degrees.
+    float FieldOfView() const { return fieldOfView_; }
+    void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
+    // The height in world units of what the camera sees at a distance in front of it.
+    float ViewHeightAt(float distance) const;
     float OrthographicSize() const { return orthographicSize_; }
     void SetOrthographicSize(float size) { orthographicSize_ = size; }
     float NearClip() const { return nearClip_; }
@@ -56,6 +65,10 @@ public:
     Vec3 WorldToScreenPoint(Vec3 world) const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
 
+    // A layout file's field of view lies between 0 and 180 degrees, its sizes and distances are not
+    // negative and the far plane lies beyond the near one.
+    std::string FieldFault() const;
+
     // The first enabled camera marked as main, or null.
     static Camera* Main();
 
@@ -63,7 +76,11 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
     Vec3 ViewToLocal(Vec3 viewport) const;
+    // Half the view's width and height at a distance.
+    Vec2 HalfExtentsAt(float distance) const;
 
+    bool orthographic_ = true;
+    float fieldOfView_ = 60;
     float orthographicSize_ = 5;
     float nearClip_ = 0.3f;
     float farClip_ = 1000;
@@ -73,8 +90,9 @@ private:
     LayerDistances layerCullDistances_{};
 };
 
-// A ray from a screen point into the world: through the camera, or, for a null camera (a
-// screen-overlay canvas, where world units are screen pixels), straight along +z.
+// A ray from a screen point into the world: through the camera (from its near plane, spreading out
+// for a perspective one), or, for a null camera (a screen-overlay canvas, where world units are
+// screen pixels), straight along +z.
 struct Ray {
     Vec3 origin;
     Vec3 direction;

@@ -121,7 +121,7 @@ void Canvas::Refresh() {
         return;
     }
     Rect pixels = camera->PixelRect();
-    float unitsPerPixel = pixels.height > 0 ? 2 * camera->OrthographicSize() / pixels.height : 1;
+    float unitsPerPixel = pixels.height > 0 ? camera->ViewHeightAt(planeDistance_) / pixels.height : 1;
     WorldPlacement view = WorldPlacement::Of(camera->Owner());
     Vec3 center = camera->Owner().GetTransform().TransformPoint({0, 0, planeDistance_});
     FitRect(*rect, pixels.Size() * (1 / factor), center, view.eulerAngles, unitsPerPixel * factor);

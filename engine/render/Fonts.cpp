@@ -52,7 +52,9 @@ GlyphCache* Fonts::GlyphsFor(const gui::Font*) {
 }
 
 void Fonts::TrimGlyphs() {
-    if (state.glyphs) state.glyphs->Trim();
+    if (!state.glyphs || !state.glyphs->Trim()) return;
+    // Every font draws from the one face, so every font's glyphs were rebuilt.
+    for (const auto& [name, font] : state.named) gui::Font::TextureRebuilt().Invoke(*font);
 }
 
 }  // namespace engine::render

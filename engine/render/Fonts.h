@@ -25,7 +25,8 @@ public:
     static std::shared_ptr<gui::Font> Named(std::string_view name);
     // The glyphs of the face that draws the font (null: no font), or null when it cannot be opened.
     static GlyphCache* GlyphsFor(const gui::Font* font);
-    // Between frames: lets the glyph caches that outgrew their budget start again.
+    // Between frames: lets the glyph caches that outgrew their budget start again, and reports that
+    // as a rebuilt glyph texture of every font (gui::Font::TextureRebuilt).
     static void TrimGlyphs();
 };
 

@@ -27,10 +27,11 @@ const LineMetrics& GlyphCache::Metrics(int pixelSize) {
     return found->second;
 }
 
-void GlyphCache::Trim() {
-    if (bytes_ <= budget_) return;
+bool GlyphCache::Trim() {
+    if (bytes_ <= budget_) return false;
     glyphs_.clear();
     bytes_ = 0;
+    return true;
 }
 
 double GlyphCache::HitRate() const {

@@ -24,7 +24,8 @@ public:
 
     const Glyph& Get(char32_t codePoint, int pixelSize, GlyphStyle style);
     const LineMetrics& Metrics(int pixelSize);
-    void Trim();
+    // True when it emptied the cache.
+    bool Trim();
 
     std::uint64_t Hits() const { return hits_; }
     std::uint64_t Misses() const { return misses_; }

@@ -81,6 +81,16 @@ TEST_F(QuadMaskSuite, TheCornersOfAnOrthographicViewSurroundTheCamera) {
     ExpectNear(QuadMask::GetWorldCorners(*camera_, 0, nullptr)[2], {1 + kHalfWidth / 2, 7, -10}, "half the viewport");
 }
 
+TEST_F(QuadMaskSuite, TheCornersOfAPerspectiveViewWidenWithDepth) {
+    camera_->SetOrthographic(false);
+    camera_->SetFieldOfView(90);  // the view is as high as it is far away, times two
+    const float aspect = 1920.0f / 1080.0f;
+    const std::array<Vec3, 4>& corners = QuadMask::GetWorldCorners(*camera_, 2, nullptr);
+    ExpectNear(corners[0], {1 - 2 * aspect, 2 - 2, -8}, "bottom-left at depth 2");
+    ExpectNear(corners[2], {1 + 2 * aspect, 2 + 2, -8}, "top-right at depth 2");
+    ExpectNear(QuadMask::GetWorldCorners(*camera_, 4, &camera_->Owner())[1], {-4 * aspect, 4, 4}, "twice as far");
+}
+
 TEST_F(QuadMaskSuite, TheMaskCoversNothingUntilTheFirstHole) {
     QuadMask& mask = Mask();
     EXPECT_EQ(maskObject_->GetTransform().LocalPosition(), (Vec3{0, 0, 0.3f})) << "on the near plane";

@@ -42,15 +42,19 @@ engine::Vec2 QuadMask::screenSize() {
 
 const std::array<Vec3, 4>& QuadMask::GetWorldCorners(const engine::gui::Camera& cam, float depth,
                                                       const engine::SceneObject* relativeTo) {
-    const float s = cam.OrthographicSize();
-    const engine::gui::Rect viewport = cam.Viewport();
-    const engine::Vec2 screen = screenSize();
-    const float a = (viewport.width / viewport.height) * (screen.x / screen.y);
-    const Vec3 local[4] = {{-s * a, -s, depth}, {-s * a, s, depth}, {s * a, s, depth}, {s * a, -s, depth}};
-    for (int i = 0; i < 4; ++i) {
-        mSides[i] = RotateAndMove(cam.Owner().GetTransform(), local[i]);
-        if (relativeTo) mSides[i] = relativeTo->GetTransform().InverseTransformPoint(mSides[i]);
+    if (cam.Orthographic()) {
+        const float s = cam.OrthographicSize();
+        const engine::gui::Rect viewport = cam.Viewport();
+        const engine::Vec2 screen = screenSize();
+        const float a = (viewport.width / viewport.height) * (screen.x / screen.y);
+        const Vec3 local[4] = {{-s * a, -s, depth}, {-s * a, s, depth}, {s * a, s, depth}, {s * a, -s, depth}};
+        for (int i = 0; i < 4; ++i) mSides[i] = RotateAndMove(cam.Owner().GetTransform(), local[i]);
+    } else {
+        const Vec3 viewport[4] = {{0, 0, depth}, {0, 1, depth}, {1, 1, depth}, {1, 0, depth}};
+        for (int i = 0; i < 4; ++i) mSides[i] = cam.ViewportToWorldPoint(viewport[i]);
     }
+    if (relativeTo)
+        for (Vec3& corner : mSides) corner = relativeTo->GetTransform().InverseTransformPoint(corner);
     return mSides;
 }
 

@@ -44,7 +44,7 @@ public:
 
     // The corners of the camera's view at a distance in front of it (bottom-left, top-left,
     // top-right, bottom-right), in the world or in relativeTo's local space. The result is one
-    // buffer shared by every call. The engine's cameras are orthographic.
+    // buffer shared by every call.
     static const std::array<engine::Vec3, 4>& GetWorldCorners(const engine::gui::Camera& cam, float depth,
                                                               const engine::SceneObject* relativeTo);
     // The screen's width and height in pixels.

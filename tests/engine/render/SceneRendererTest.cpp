@@ -214,6 +214,30 @@ TEST_F(SceneRendererTest, EveryFontNameIsServedByTheBundledFace) {
     EXPECT_EQ(Render().Pixels(), withoutFont.Pixels());
 }
 
+TEST_F(SceneRendererTest, GlyphsOutgrowingTheirBudgetAreRebuiltAndEveryFontHearsOfIt) {
+    auto& canvas = MakeCanvas("Canvas");
+    auto* text = MakeRect("Label", &canvas.Owner(), {0, 0}, {kWidth, kHeight}).Owner().AddComponent<engine::gui::Text>();
+    auto title = engine::render::Fonts::Named("Title.ttf");
+    text->SetFont(title);
+    text->SetFontSize(200);
+    std::string many;  // distinct large glyphs, more than the glyph budget holds
+    for (char32_t c = 0x4E00; c < 0x4E00 + 320; ++c) {
+        many += static_cast<char>(0xE0 | (c >> 12));
+        many += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        many += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    text->SetContent(many);
+    std::vector<std::string> rebuilt;
+    auto token = engine::gui::Font::TextureRebuilt().Add([&](const engine::gui::Font& font) { rebuilt.push_back(font.Name()); });
+    Render();
+    EXPECT_TRUE(rebuilt.empty());
+    text->SetContent("a");
+    Render();
+    EXPECT_EQ(rebuilt, std::vector<std::string>{"Title.ttf"});
+    Render();
+    EXPECT_EQ(rebuilt.size(), 1u) << "within its budget again";
+}
+
 TEST_F(SceneRendererTest, AFontFileThatCannotBeOpenedIsLoggedOnceAndTextsAreSkipped) {
     engine_.GetSettings().Set("fontFile", "/no/such/font.ttc");
     auto& canvas = MakeCanvas("Canvas");
