@@ -9,6 +9,8 @@
 #include "engine/gui/Canvas.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/LayoutRect.h"
+#include "engine/gui/Mask.h"
+#include "engine/gui/RectClipMask.h"
 #include "engine/gui/Screen.h"
 #include "engine/gui/Text.h"
 #include "engine/render/Fonts.h"
@@ -63,18 +65,43 @@ void AddText(engine::SceneObject* parent, Vec2 position, Vec2 size, std::string 
     text->SetAlignment(engine::gui::TextAlignment::MiddleLeft);
 }
 
+// How the list of the screen is masked.
+enum class Masking {
+    None,
+    Clip,     // a clip mask showing the upper half of the list
+    Stencil,  // everything beneath a stencil mask shaped by the backdrop
+};
+
+// The object the list cells go under: the canvas itself, or a masking view.
+engine::SceneObject* ListParent(engine::SceneObject* root, Masking masking) {
+    if (masking == Masking::None) return root;
+    if (masking == Masking::Clip) {
+        engine::SceneObject* view = &Rect(root, {0, kHeight / 2.0f}, {kWidth, kHeight / 2.0f}).Owner();
+        view->AddComponent<engine::gui::RectClipMask>();
+        return view;
+    }
+    // The backdrop is the mask's shape.
+    Image* backdrop = root->Children().front()->GetComponent<Image>();
+    backdrop->Owner().AddComponent<engine::gui::Mask>();
+    return &backdrop->Owner();
+}
+
 // A lobby-like screen of 300 widgets: a full-screen backdrop, a top bar, 25 list cells (panel,
 // button, three icons, two labels each, the labels being 50 of the texts) and a footer of buttons.
-int BuildScreen() {
-    engine::SceneObject* root = engine::SceneObject::Create("Canvas");
-    root->AddComponent<engine::gui::Canvas>();
+int BuildScreen(Masking masking = Masking::None) {
+    engine::SceneObject* canvas = engine::SceneObject::Create("Canvas");
+    canvas->AddComponent<engine::gui::Canvas>();
     int widgets = 0;
     auto count = [&](auto&&) { ++widgets; };
-    count(AddImage(root, {0, 0}, {kWidth, kHeight}, Sprite("PanelDark"), ImageType::Sliced));
+    count(AddImage(canvas, {0, 0}, {kWidth, kHeight}, Sprite("PanelDark"), ImageType::Sliced));
+    engine::SceneObject* list = ListParent(canvas, masking);
+    engine::SceneObject* root = masking == Masking::Stencil ? list : canvas;
+    // The list's cells stand where they would without a view.
+    Vec2 origin = masking == Masking::Clip ? Vec2{0, -kHeight / 2.0f} : Vec2{};
     count(AddImage(root, {0, kHeight - 100}, {kWidth, 100}, Sprite("Panel"), ImageType::Sliced));
     for (int row = 0; row < kRows; ++row) {
         float y = kHeight - 150 - 46.0f * row;
-        Image& cell = AddImage(root, {20, y}, {710, 44}, Sprite("Panel"), ImageType::Sliced);
+        Image& cell = AddImage(list, origin + Vec2{20, y}, {710, 44}, Sprite("Panel"), ImageType::Sliced);
         count(cell);
         engine::SceneObject* owner = &cell.Owner();
         count(AddImage(owner, {6, 6}, {32, 32}, Icon("Star")));
@@ -95,14 +122,14 @@ int BuildScreen() {
     return widgets;
 }
 
-void BM_RenderLobbyLikeScreen(benchmark::State& state) {
+void RenderScreen(benchmark::State& state, Masking masking) {
     engine::EngineOptions options;
     options.clock = std::make_unique<engine::FakeClock>();
     engine::Engine engine(std::move(options));
     engine::gui::Screen::SetSize(kWidth, kHeight);
     engine::render::UiShaders::Register();
     engine::render::ImageAssets::Register();
-    int widgets = BuildScreen();
+    int widgets = BuildScreen(masking);
     engine.Step(1.0f / 60);
     engine::render::FrameBuffer frame(kWidth, kHeight);
     engine::render::SceneRenderer::Render(frame);
@@ -118,6 +145,15 @@ void BM_RenderLobbyLikeScreen(benchmark::State& state) {
     state.counters["texts"] = kTexts;
     state.counters["glyph_hit_rate"] = glyphs->HitRate();
 }
+void BM_RenderLobbyLikeScreen(benchmark::State& state) { RenderScreen(state, Masking::None); }
 BENCHMARK(BM_RenderLobbyLikeScreen)->Unit(benchmark::kMillisecond);
+
+// The same screen with half of the list clipped away by a clip mask: costs no more than drawing it all.
+void BM_RenderScreenWithClippedList(benchmark::State& state) { RenderScreen(state, Masking::Clip); }
+BENCHMARK(BM_RenderScreenWithClippedList)->Unit(benchmark::kMillisecond);
+
+// The same screen beneath a full-screen stencil mask.
+void BM_RenderScreenUnderStencilMask(benchmark::State& state) { RenderScreen(state, Masking::Stencil); }
+BENCHMARK(BM_RenderScreenUnderStencilMask)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "engine/render/GraphicPainter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "engine/gui/Image.h"
-#include "engine/gui/Mask.h"
 #include "engine/gui/Material.h"
 #include "engine/gui/RawImage.h"
 #include "engine/gui/Text.h"
@@ -52,18 +52,37 @@ void GraphicPainter::Paint(const DrawItem& item, const gui::Camera* camera) {
     if (item.clip.Empty() || item.alpha <= 0) return;
     gui::Graphic& graphic = *item.graphic;
     FrameMapping map = FrameMapping::Of(graphic.Owner(), camera, frame_.Height());
-    std::shared_ptr<gui::Material> material = graphic.MaterialForRendering();
     if (item.unmask) {
-        gui::Mask* mask = graphic.GetComponent<gui::Mask>();
-        if (!mask) return;
-        material = mask->ClearMaterial(graphic.GetMaterial(), graphic.StencilDepth());
+        ClearMask(graphic, map, item);
+        return;
     }
-    MaterialLook look = MaterialLook::Of(material.get());
+    MaterialLook look = MaterialLook::Of(graphic.MaterialForRendering().get());
     if (auto* text = dynamic_cast<gui::Text*>(&graphic)) {
         PaintText(*text, map, item, look);
     } else {
         PaintMesh(graphic, map, item, look);
     }
+}
+
+void GraphicPainter::ClearMask(gui::Graphic& graphic, const FrameMapping& map, const DrawItem& item) {
+    // Only this mask set its bit, and only where its graphic drew: clearing the bit over the
+    // graphic's bounds does what drawing it again with its clear material would, far faster.
+    PixelRect bounds = item.clip;
+    if (!dynamic_cast<gui::Text*>(&graphic)) {
+        float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+        for (const gui::UiVertex& v : graphic.Mesh().Vertices()) {
+            Vec2 p = map(v.position);
+            minX = std::min(minX, p.x);
+            minY = std::min(minY, p.y);
+            maxX = std::max(maxX, p.x);
+            maxY = std::max(maxY, p.y);
+        }
+        if (minX > maxX) return;
+        auto edge = [](float v) { return static_cast<int>(std::clamp(v, -1e8f, 1e8f)); };
+        bounds = bounds.Intersect({edge(minX) - 1, edge(minY) - 1, edge(maxX) + 2, edge(maxY) + 2});
+    }
+    int depth = std::min(graphic.StencilDepth(), gui::StencilSettings::kMaxDepth - 1);
+    rasterizer_.ClearStencilBits(bounds, static_cast<std::uint8_t>(1u << depth));
 }
 
 void GraphicPainter::PaintMesh(gui::Graphic& graphic, const FrameMapping& map, const DrawItem& item,

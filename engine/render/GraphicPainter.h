@@ -24,6 +24,7 @@ public:
     void Paint(const DrawItem& item, const gui::Camera* camera);
 
 private:
+    void ClearMask(gui::Graphic& graphic, const FrameMapping& map, const DrawItem& item);
     void PaintMesh(gui::Graphic& graphic, const FrameMapping& map, const DrawItem& item, const MaterialLook& look);
     void PaintText(gui::Text& text, const FrameMapping& map, const DrawItem& item, const MaterialLook& look);
 

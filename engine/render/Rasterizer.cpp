@@ -71,7 +71,7 @@ inline Packed ScalePair(Packed pair, unsigned k) {
 }
 
 // Premultiplied source over the destination.
-inline void Blend(gui::Color32& d, Packed s) {
+[[gnu::always_inline]] inline void Blend(gui::Color32& d, Packed s) {
     unsigned alpha = s >> 24;
     if (alpha == 0) return;
     if (alpha == 255) {
@@ -147,7 +147,7 @@ struct TextureSampler {
     TexelBounds bounds;
 
     const Packed* Row(int y) const { return texels + static_cast<std::ptrdiff_t>(y) * stride; }
-    Packed Sample(Fixed at) const {
+    [[gnu::always_inline]] Packed Sample(Fixed at) const {
         Taps t = TapsAt(at, bounds);
         const Packed* row0 = Row(t.y0);
         const Packed* row1 = Row(t.y1);
@@ -166,7 +166,7 @@ public:
         fy_ = t.fy;
     }
 
-    Packed Sample(std::int64_t s) {
+    [[gnu::always_inline]] Packed Sample(std::int64_t s) {
         std::int64_t ix = s >> 16;
         if (ix != column_) {
             column_ = ix;
@@ -196,7 +196,7 @@ struct MaskSampler {
     float height;
     TexelBounds bounds;
 
-    Packed Sample(Fixed at) const {
+    [[gnu::always_inline]] Packed Sample(Fixed at) const {
         Taps t = TapsAt(at, bounds);
         const std::uint8_t* row0 = values + static_cast<std::ptrdiff_t>(t.y0) * stride;
         const std::uint8_t* row1 = values + static_cast<std::ptrdiff_t>(t.y1) * stride;
@@ -330,35 +330,51 @@ std::uint8_t Operated(const gui::StencilSettings& st, std::uint8_t value) {
 struct BlendWriter {
     static constexpr bool kPlain = true;
     void StartRow(int) {}
-    void Put(gui::Color32* row, int x, Packed s) { Blend(row[x], s); }
+    [[gnu::always_inline]] void Put(gui::Color32* row, int x, Packed s) { Blend(row[x], s); }
 };
 
 struct OpaqueWriter {
     static constexpr bool kPlain = false;
     void StartRow(int) {}
-    void Put(gui::Color32* row, int x, Packed s) { row[x] = std::bit_cast<gui::Color32>(s | 0xFF000000u); }
+    [[gnu::always_inline]] void Put(gui::Color32* row, int x, Packed s) {
+        row[x] = std::bit_cast<gui::Color32>(s | 0xFF000000u);
+    }
+};
+
+// The outcome of a stencil test for each stencil value: whether it passes, and the value after.
+struct StencilTable {
+    bool passes[256];
+    std::uint8_t next[256];
+
+    explicit StencilTable(const gui::StencilSettings& settings) {
+        for (int v = 0; v < 256; ++v) {
+            passes[v] = Passes(settings, static_cast<std::uint8_t>(v));
+            next[v] = Operated(settings, static_cast<std::uint8_t>(v));
+        }
+    }
 };
 
 struct StencilWriter {
     static constexpr bool kPlain = false;
     std::uint8_t* plane;
     int stride;
-    const gui::StencilSettings& settings;
+    const StencilTable& table;
+    bool colorWrite;
     bool opaque;
     std::uint8_t* row = nullptr;
 
     void StartRow(int y) { row = plane + static_cast<std::ptrdiff_t>(y) * stride; }
-    void Put(gui::Color32* pixels, int x, Packed s) {
+    [[gnu::always_inline]] void Put(gui::Color32* pixels, int x, Packed s) {
         std::uint8_t& value = row[x];
-        if (!Passes(settings, value)) return;
-        if (settings.colorWrite) {
+        if (!table.passes[value]) return;
+        if (colorWrite) {
             if (opaque) {
                 pixels[x] = std::bit_cast<gui::Color32>(s | 0xFF000000u);
             } else {
                 Blend(pixels[x], s);
             }
         }
-        if (s >> 24) value = Operated(settings, value);
+        if (s >> 24) value = table.next[value];
     }
 };
 
@@ -455,7 +471,8 @@ template <class Sampler>
 void FillWith(FrameBuffer& frame, const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, float area,
               const PixelRect& clip, const RasterState& state, const Sampler& sampler) {
     if (state.stencil) {
-        StencilWriter writer{frame.Stencil(), frame.Width(), *state.stencil, state.opaque};
+        StencilTable table(*state.stencil);
+        StencilWriter writer{frame.Stencil(), frame.Width(), table, state.stencil->colorWrite, state.opaque};
         FillWith(frame, a, b, c, area, clip, state.grey, sampler, writer);
     } else if (state.opaque) {
         OpaqueWriter writer;
@@ -501,6 +518,17 @@ void Rasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& first, 
     }
 }
 
+void Rasterizer::ClearStencilBits(const PixelRect& area, std::uint8_t bits) {
+    PixelRect block = area.Intersect(Bounds());
+    if (block.Empty()) return;
+    std::uint8_t* plane = frame_.Stencil();
+    const std::uint8_t keep = static_cast<std::uint8_t>(~bits);
+    for (int y = block.y0; y < block.y1; ++y) {
+        std::uint8_t* row = plane + static_cast<std::ptrdiff_t>(y) * frame_.Width();
+        for (int x = block.x0; x < block.x1; ++x) row[x] &= keep;
+    }
+}
+
 void Rasterizer::BlitMask(const CoverageMask& mask, int x, int y, gui::Color color, const PixelRect& clip, bool grey,
                           const gui::StencilSettings* stencil) {
     if (mask.Empty()) return;
@@ -524,7 +552,8 @@ void Rasterizer::BlitMask(const CoverageMask& mask, int x, int y, gui::Color col
         }
     };
     if (stencil) {
-        StencilWriter writer{frame_.Stencil(), frame_.Width(), *stencil, false};
+        StencilTable table(*stencil);
+        StencilWriter writer{frame_.Stencil(), frame_.Width(), table, stencil->colorWrite, false};
         blit(writer);
     } else {
         BlendWriter writer;

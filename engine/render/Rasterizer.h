@@ -47,6 +47,9 @@ public:
 
     PixelRect Bounds() const { return {0, 0, frame_.Width(), frame_.Height()}; }
     void DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state);
+    // Clears stencil bits over a block of pixels: how a mask takes its shape out again, since only it
+    // set its bit there.
+    void ClearStencilBits(const PixelRect& area, std::uint8_t bits);
     // A mask placed with its top-left pixel at (x, y), in one colour: the fast path of upright text.
     void BlitMask(const CoverageMask& mask, int x, int y, gui::Color color, const PixelRect& clip, bool grey,
                   const gui::StencilSettings* stencil = nullptr);
