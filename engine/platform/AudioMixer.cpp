@@ -56,6 +56,13 @@ void AudioMixer::Follow(Sound& sound, const gui::AudioSource& source) const {
 }
 
 void AudioMixer::Mix(std::size_t frames) {
+    if (!output_.WantsSamples()) {
+        for (Sound& sound : sounds_)
+            if (!sound.finished) MoveOn(sound, frames);
+        framesMixed_ += frames;
+        output_.Skipped(frames);
+        return;
+    }
     buffer_.assign(frames * 2, 0.0f);
     for (Sound& sound : sounds_)
         if (!sound.finished) MixInto(sound, buffer_);
@@ -84,6 +91,17 @@ void AudioMixer::MixInto(Sound& sound, std::vector<float>& out) {
         }
         sound.position += sound.step;
     }
+}
+
+void AudioMixer::MoveOn(Sound& sound, std::size_t frames) {
+    const double end = sound.position + sound.step * static_cast<double>(frames);
+    if (end < sound.frames || (sound.loop && sound.frames > 0)) {
+        sound.position = end < sound.frames ? end : std::fmod(end, sound.frames);
+        return;
+    }
+    // The output frame at which the clip runs out, as mixing frame by frame would find it.
+    const double left = std::ceil((sound.frames - sound.position) / sound.step);
+    Finish(sound, static_cast<std::size_t>(std::clamp(left, 0.0, static_cast<double>(frames))));
 }
 
 void AudioMixer::Finish(Sound& sound, std::size_t framesIn) {

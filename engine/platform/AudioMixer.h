@@ -55,6 +55,8 @@ private:
     void Begin(gui::AudioSource& source, std::shared_ptr<gui::AudioClip> clip, bool oneShot, float volumeScale);
     void Follow(Sound& sound, const gui::AudioSource& source) const;
     void MixInto(Sound& sound, std::vector<float>& out);
+    // Moves a sound on by frames without mixing it, ending it where mixing would have.
+    void MoveOn(Sound& sound, std::size_t frames);
     void Finish(Sound& sound, std::size_t framesIn);
     double Seconds(std::size_t framesIn) const;
 

@@ -29,6 +29,10 @@ public:
     virtual std::size_t FramesWanted(double elapsedSeconds) = 0;
     // The mixed frames: interleaved left and right samples in [-1, 1].
     virtual void Submit(std::span<const float> frames) = 0;
+    // Whether anyone hears the samples. When not, the mixer only moves its sounds on (they still
+    // begin and end on time) and reports the frames it did not mix through Skipped.
+    virtual bool WantsSamples() const { return true; }
+    virtual void Skipped(std::size_t) {}
     // A sound began or ended; nothing by default.
     virtual void SoundStarted(const PlayedSound&) {}
     virtual void SoundEnded(int, double) {}

@@ -80,7 +80,7 @@ std::unique_ptr<AudioOutput> OpenSound(bool withDevice) {
             Log::Info(std::string(error.what()) + ": playing no sound");
         }
     }
-    return std::make_unique<NullAudioOutput>();
+    return std::make_unique<NullAudioOutput>(false);
 }
 
 }  // namespace

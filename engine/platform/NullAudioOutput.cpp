@@ -19,6 +19,11 @@ void NullAudioOutput::Submit(std::span<const float> frames) {
     framesSubmitted_ += frames.size() / 2;
 }
 
+void NullAudioOutput::Skipped(std::size_t frames) {
+    lastPeak_ = 0;
+    framesSubmitted_ += frames;
+}
+
 void NullAudioOutput::SoundStarted(const PlayedSound& sound) { played_.push_back(sound); }
 
 void NullAudioOutput::SoundEnded(int id, double seconds) {

@@ -9,10 +9,15 @@
 namespace engine::platform {
 
 // The output without a sound device: it takes as many frames as the engine's real time covers and
-// keeps a record of every sound played, so a run without sound can still be checked.
+// keeps a record of every sound played, so a run without sound can still be checked. Told not to
+// want samples (a headless run), it spares the mixing altogether.
 class NullAudioOutput final : public AudioOutput {
 public:
     static constexpr int kSampleRate = 44100;
+
+    explicit NullAudioOutput(bool wantsSamples = true) : wantsSamples_(wantsSamples) {}
+    bool WantsSamples() const override { return wantsSamples_; }
+    void Skipped(std::size_t frames) override;
 
     int SampleRate() const override { return kSampleRate; }
     std::size_t FramesWanted(double elapsedSeconds) override;
@@ -30,6 +35,7 @@ public:
     double Seconds() const { return static_cast<double>(framesSubmitted_) / kSampleRate; }
 
 private:
+    bool wantsSamples_;
     std::vector<PlayedSound> played_;
     double owedFrames_ = 0;
     std::uint64_t framesSubmitted_ = 0;

@@ -177,6 +177,9 @@ public:
         }
         return left_ == right_ ? left_ : Lerp(left_, right_, static_cast<unsigned>(s >> 8 & 0xFF));
     }
+    // Whether the last sample's texel column pair is one colour: then every sample up to the next
+    // column is the same.
+    bool Flat() const { return left_ == right_; }
 
 private:
     TexelBounds bounds_;
@@ -331,6 +334,13 @@ struct BlendWriter {
     static constexpr bool kPlain = true;
     void StartRow(int) {}
     [[gnu::always_inline]] void Put(gui::Color32* row, int x, Packed s) { Blend(row[x], s); }
+    void PutRun(gui::Color32* row, int x, int count, Packed s) {
+        if (s >> 24 == 255) {
+            std::fill(row + x, row + x + count, std::bit_cast<gui::Color32>(s));
+        } else if (s >> 24) {
+            for (int i = x; i < x + count; ++i) Blend(row[i], s);
+        }
+    }
 };
 
 struct OpaqueWriter {
@@ -338,6 +348,9 @@ struct OpaqueWriter {
     void StartRow(int) {}
     [[gnu::always_inline]] void Put(gui::Color32* row, int x, Packed s) {
         row[x] = std::bit_cast<gui::Color32>(s | 0xFF000000u);
+    }
+    void PutRun(gui::Color32* row, int x, int count, Packed s) {
+        std::fill(row + x, row + x + count, std::bit_cast<gui::Color32>(s | 0xFF000000u));
     }
 };
 
@@ -353,6 +366,17 @@ struct StencilTable {
         }
     }
 };
+
+// The table of the settings drawn with last: triangles in a row mostly share them.
+const StencilTable& TableFor(const gui::StencilSettings& settings) {
+    static gui::StencilSettings last;
+    static StencilTable table(last);
+    if (!(settings == last)) {
+        last = settings;
+        table = StencilTable(settings);
+    }
+    return table;
+}
 
 struct StencilWriter {
     static constexpr bool kPlain = false;
@@ -376,7 +400,24 @@ struct StencilWriter {
         }
         if (s >> 24) value = table.next[value];
     }
+    void PutRun(gui::Color32* pixels, int x, int count, Packed s) {
+        for (int i = x; i < x + count; ++i) Put(pixels, i, s);
+    }
 };
+
+// How many samples from s on, stepping by step, stay in the texel column of s (at most limit).
+inline int SameColumnRun(std::int64_t s, std::int64_t step, int limit) {
+    std::int64_t columnStart = s >> 16 << 16;
+    std::int64_t run;
+    if (step > 0) {
+        run = (columnStart + 65536 - s + step - 1) / step;
+    } else if (step < 0) {
+        run = (s - columnStart) / -step + 1;
+    } else {
+        run = limit;
+    }
+    return static_cast<int>(std::clamp<std::int64_t>(run, 1, limit));
+}
 
 template <class Sampler, bool Varying, bool IsGrey, class Writer>
 void FillSpan(gui::Color32* row, int first, int last, Attributes at, const Attributes& step, const Sampler& sampler,
@@ -384,11 +425,7 @@ void FillSpan(gui::Color32* row, int first, int last, Attributes at, const Attri
     if constexpr (Sampler::kWhite && !Varying) {
         Packed solid = Apply(0xFFFFFFFF, uniform);
         if constexpr (IsGrey) solid = Grey(solid);
-        if (Writer::kPlain && solid >> 24 == 255) {
-            std::fill(row + first, row + last + 1, std::bit_cast<gui::Color32>(solid));
-            return;
-        }
-        for (int x = first; x <= last; ++x) writer.Put(row, x, solid);
+        writer.PutRun(row, first, last - first + 1, solid);
         return;
     }
     Fixed texel{ToFixed(at.u * sampler.width - 0.5f), ToFixed(at.v * sampler.height - 0.5f)};
@@ -397,11 +434,18 @@ void FillSpan(gui::Color32* row, int first, int last, Attributes at, const Attri
     if constexpr (std::is_same_v<Sampler, TextureSampler> && !Varying) {
         if (texelStep.t == 0) {
             RowSampler columns(sampler, texel);
-            for (int x = first; x <= last; ++x, texel.s += texelStep.s) {
+            for (int x = first; x <= last;) {
                 Packed s = columns.Sample(texel.s);
+                int run = columns.Flat() ? SameColumnRun(texel.s, texelStep.s, last - x + 1) : 1;
                 if (!white) s = Apply(s, uniform);
                 if constexpr (IsGrey) s = Grey(s);
-                writer.Put(row, x, s);
+                if (run == 1) {
+                    writer.Put(row, x, s);
+                } else {
+                    writer.PutRun(row, x, run, s);
+                }
+                x += run;
+                texel.s += texelStep.s * run;
             }
             return;
         }
@@ -471,8 +515,8 @@ template <class Sampler>
 void FillWith(FrameBuffer& frame, const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, float area,
               const PixelRect& clip, const RasterState& state, const Sampler& sampler) {
     if (state.stencil) {
-        StencilTable table(*state.stencil);
-        StencilWriter writer{frame.Stencil(), frame.Width(), table, state.stencil->colorWrite, state.opaque};
+        StencilWriter writer{frame.Stencil(), frame.Width(), TableFor(*state.stencil), state.stencil->colorWrite,
+                             state.opaque};
         FillWith(frame, a, b, c, area, clip, state.grey, sampler, writer);
     } else if (state.opaque) {
         OpaqueWriter writer;
@@ -552,8 +596,7 @@ void Rasterizer::BlitMask(const CoverageMask& mask, int x, int y, gui::Color col
         }
     };
     if (stencil) {
-        StencilTable table(*stencil);
-        StencilWriter writer{frame_.Stencil(), frame_.Width(), table, stencil->colorWrite, false};
+        StencilWriter writer{frame_.Stencil(), frame_.Width(), TableFor(*stencil), stencil->colorWrite, false};
         blit(writer);
     } else {
         BlendWriter writer;

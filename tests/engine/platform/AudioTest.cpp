@@ -182,4 +182,20 @@ TEST_F(AudioTest, AClipWithoutSamplesPlaysSilenceForItsLength) {
     EXPECT_NEAR(output_->Seconds(), 0.5, 1.0 / 60);
 }
 
+TEST_F(AudioTest, AnOutputWantingNoSamplesMixesNothingYetSoundsEndOnTime) {
+    auto quiet = std::make_unique<NullAudioOutput>(false);
+    NullAudioOutput* output = quiet.get();
+    engine::platform::Audio::Start(std::move(quiet));
+    AudioSource& music = MakeSource("music", true);
+    music.SetClip(Tone("BGM1", 0.5));
+    music.Play();
+    music.PlayOneShot(Tone("Ding", 0.3));
+    runner_.Seconds(1.2);
+    ASSERT_EQ(output->Played().size(), 2u);
+    EXPECT_NEAR(*output->Played()[1].end, 0.3, kTolerance) << "the one-shot ends where mixing would end it";
+    EXPECT_THAT(output->Playing(), ElementsAre("BGM1")) << "the loop plays on";
+    EXPECT_EQ(output->LastPeak(), 0.0f);
+    EXPECT_NEAR(output->Seconds(), 1.2, 1.0 / 60);
+}
+
 }  // namespace
