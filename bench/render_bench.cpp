@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "engine/core/Clock.h"
@@ -21,6 +23,19 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/UiShaders.h"
 #include "engine/res/BuiltinResources.h"
+
+// Every allocation of the process is counted, so a benchmark can report the allocations of a frame.
+namespace {
+std::size_t allocations = 0;
+}
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -136,11 +151,16 @@ void RenderScreen(benchmark::State& state, Masking masking) {
     engine::render::GlyphCache* glyphs = engine::render::Fonts::GlyphsFor(nullptr);
     state.counters["first_frame_glyph_hit_rate"] = glyphs->HitRate();
     glyphs->ResetCounters();
+    frame.Clear({0, 0, 0, 255});
+    engine::render::SceneRenderer::Render(frame);  // settles what the first frames make once
+    std::size_t before = allocations;
     for (auto _ : state) {
         frame.Clear({0, 0, 0, 255});
         engine::render::SceneRenderer::Render(frame);
         benchmark::DoNotOptimize(frame.Pixels().data());
     }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
     state.counters["widgets"] = widgets;
     state.counters["texts"] = kTexts;
     state.counters["glyph_hit_rate"] = glyphs->HitRate();

@@ -22,6 +22,8 @@ public:
     // The root objects in order (a snapshot).
     std::vector<SceneObject*> RootObjects() const { return roots_; }
     std::size_t RootCount() const { return roots_.size(); }
+    // The root objects themselves, for walks that change nothing and must not allocate.
+    const std::vector<SceneObject*>& Roots() const { return roots_; }
 
 private:
     friend class Scenes;

@@ -37,6 +37,8 @@ public:
     static Scene& ActiveScene();
     // Loaded scenes in load order (not the kept scene).
     static std::vector<Scene*> LoadedScenes();
+    // The same into a list kept by the caller (emptied first), so a per-frame walk allocates nothing.
+    static void LoadedScenes(std::vector<Scene*>& into);
     static Scene* FindLoadedScene(std::string_view name);
     // The scene holding the objects kept across loads.
     static Scene& KeptScene();

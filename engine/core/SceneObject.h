@@ -105,6 +105,12 @@ public:
     }
     // The components in order (a snapshot).
     std::vector<Component*> Components() const;
+    // Calls visit(component) for each component in order, without a snapshot: for walks that change
+    // nothing and must not allocate.
+    template <class F>
+    void ForEachComponent(F&& visit) const {
+        for (const auto& c : components_) visit(*c);
+    }
 
     // Destroys the object and its subtree at the end of the frame: OnDisabled, then OnDestroyed over
     // the subtree; the memory is freed after every callback ran.

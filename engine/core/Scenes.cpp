@@ -110,8 +110,13 @@ void Scenes::DestroyEverything() {
 
 std::vector<Scene*> Scenes::Loaded() const {
     std::vector<Scene*> scenes;
-    for (const auto& scene : loaded_) scenes.push_back(scene.get());
+    Loaded(scenes);
     return scenes;
+}
+
+void Scenes::Loaded(std::vector<Scene*>& into) const {
+    into.clear();
+    for (const auto& scene : loaded_) into.push_back(scene.get());
 }
 
 Scene* Scenes::FindLoaded(std::string_view name) const {

@@ -31,6 +31,7 @@ public:
     Scene& Active() { return *active_; }
     Scene& Kept() { return kept_; }
     std::vector<Scene*> Loaded() const;
+    void Loaded(std::vector<Scene*>& into) const;
     Scene* FindLoaded(std::string_view name) const;
     // The scene a new root object goes to: the one being built, else the active one.
     Scene& CreationTarget() { return building_ ? *building_ : *active_; }

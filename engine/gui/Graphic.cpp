@@ -48,10 +48,10 @@ int Graphic::StencilDepthOf(const SceneObject& object) {
     return std::min(depth, StencilSettings::kMaxDepth);
 }
 
-std::shared_ptr<Material> Graphic::MaterialForRendering() {
+std::shared_ptr<Material> Graphic::MaterialForRendering(int stencilDepth) {
     if (Mask* mask = GetComponent<Mask>(); mask && mask->MaskEnabled() && mask->GetGraphic() == this)
-        return mask->WriteMaterial(material_, StencilDepth());
-    int depth = maskable_ ? StencilDepth() : 0;
+        return mask->WriteMaterial(material_, stencilDepth);
+    int depth = maskable_ ? std::min(stencilDepth, StencilSettings::kMaxDepth) : 0;
     if (depth == 0) return material_ ? material_ : DefaultMaterial();
     return masked_.Get(material_, StencilSettings::Masked(depth));
 }

@@ -34,7 +34,9 @@ public:
     void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
     // The material it draws with: its own (the default one when it has none) or, beneath stencil
     // masks or carrying one, a copy with the stencil settings of its place.
-    std::shared_ptr<Material> MaterialForRendering();
+    std::shared_ptr<Material> MaterialForRendering() { return MaterialForRendering(StencilDepth()); }
+    // The same for a stencil depth already known (a renderer's walk counts the masks on its way).
+    std::shared_ptr<Material> MaterialForRendering(int stencilDepth);
     // The enabled masks above its object, up to and including its sorting canvas's object; a graphic
     // that is not maskable ignores them.
     int StencilDepth() const;

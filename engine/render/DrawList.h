@@ -24,6 +24,7 @@ struct DrawItem {
     float alpha;
     PixelRect clip;
     bool unmask = false;
+    int stencilDepth = 0;  // the enabled stencil masks above the graphic's object
 };
 
 // One step of a frame: the graphics of a canvas that sorts on its own (a root canvas, or a nested one
@@ -43,7 +44,8 @@ struct DrawBatch {
 // camera or a main camera.
 class DrawList {
 public:
-    static std::vector<DrawBatch> Collect(int frameWidth, int frameHeight);
+    // The list stays valid until the next Collect; its storage is kept between frames.
+    static const std::vector<const DrawBatch*>& Collect(int frameWidth, int frameHeight);
 };
 
 }  // namespace engine::render

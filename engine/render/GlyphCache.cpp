@@ -31,6 +31,7 @@ bool GlyphCache::Trim() {
     if (bytes_ <= budget_) return false;
     glyphs_.clear();
     bytes_ = 0;
+    ++generation_;
     return true;
 }
 

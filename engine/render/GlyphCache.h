@@ -33,6 +33,8 @@ public:
     double HitRate() const;
     void ResetCounters() { hits_ = misses_ = 0; }
     std::size_t Bytes() const { return bytes_; }
+    // Counts the times Trim emptied the cache: glyph references from before a change are stale.
+    std::uint64_t Generation() const { return generation_; }
 
 private:
     struct Key {
@@ -50,6 +52,7 @@ private:
     std::size_t bytes_ = 0;
     std::unordered_map<Key, Glyph, KeyHash> glyphs_;
     std::map<int, LineMetrics> metrics_;
+    std::uint64_t generation_ = 0;
     std::uint64_t hits_ = 0;
     std::uint64_t misses_ = 0;
 };

@@ -15,6 +15,7 @@
 #include "engine/render/PremultipliedTextures.h"
 #include "engine/render/RichText.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/TextLayoutCache.h"
 
 namespace engine::render {
 
@@ -56,7 +57,7 @@ void GraphicPainter::Paint(const DrawItem& item, const gui::Camera* camera) {
         ClearMask(graphic, map, item);
         return;
     }
-    MaterialLook look = MaterialLook::Of(graphic.MaterialForRendering().get());
+    MaterialLook look = MaterialLook::Of(graphic.MaterialForRendering(item.stencilDepth).get());
     if (auto* text = dynamic_cast<gui::Text*>(&graphic)) {
         PaintText(*text, map, item, look);
     } else {
@@ -81,7 +82,7 @@ void GraphicPainter::ClearMask(gui::Graphic& graphic, const FrameMapping& map, c
         auto edge = [](float v) { return static_cast<int>(std::clamp(v, -1e8f, 1e8f)); };
         bounds = bounds.Intersect({edge(minX) - 1, edge(minY) - 1, edge(maxX) + 2, edge(maxY) + 2});
     }
-    int depth = std::min(graphic.StencilDepth(), gui::StencilSettings::kMaxDepth - 1);
+    int depth = std::min(item.stencilDepth, gui::StencilSettings::kMaxDepth - 1);
     rasterizer_.ClearStencilBits(bounds, static_cast<std::uint8_t>(1u << depth));
 }
 
@@ -112,10 +113,9 @@ void GraphicPainter::PaintText(gui::Text& text, const FrameMapping& map, const D
     float scale = map.VerticalScale();
     if (!(scale > 0)) return;
     gui::Rect rect = text.LocalRect();
-    std::vector<StyledChar> chars =
-        RichText::Parse(text.Content(), Faded(text.GetColor(), item.alpha), static_cast<float>(text.FontSize()));
     TextBox box{rect.width * scale, rect.height * scale, text.Alignment()};
-    std::vector<PlacedGlyph> placed = TextLayout::Lay(chars, scale, box, *glyphs, text.VisibleCharacterLimit());
+    const std::vector<PlacedGlyph>& placed =
+        TextLayoutCache::Get(text, Faded(text.GetColor(), item.alpha), scale, box, *glyphs);
     Vec2 topLeft = map(Vec2{rect.XMin(), rect.YMax()});
     if (map.IsUpright(scale)) {
         for (const PlacedGlyph& p : placed) {

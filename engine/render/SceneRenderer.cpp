@@ -11,6 +11,7 @@
 #include "engine/render/GraphicPainter.h"
 #include "engine/render/PremultipliedTextures.h"
 #include "engine/render/RendererPainter.h"
+#include "engine/render/TextLayoutCache.h"
 
 namespace engine::render {
 
@@ -32,15 +33,16 @@ void SceneRenderer::Render(FrameBuffer& frame) {
     Fonts::TrimGlyphs();
     PremultipliedTextures::Trim();
     frame.ClearStencil();
+    TextLayoutCache::Trim();
     GraphicPainter graphics(frame);
     RendererPainter renderers(frame);
-    for (const DrawBatch& batch : DrawList::Collect(frame.Width(), frame.Height())) {
-        if (batch.renderer) {
-            Guarded(batch.renderer->Name(), [&] { renderers.Paint(*batch.renderer, *batch.camera); });
+    for (const DrawBatch* batch : DrawList::Collect(frame.Width(), frame.Height())) {
+        if (batch->renderer) {
+            Guarded(batch->renderer->Name(), [&] { renderers.Paint(*batch->renderer, *batch->camera); });
             continue;
         }
-        for (const DrawItem& item : batch.items)
-            Guarded(item.graphic->Name(), [&] { graphics.Paint(item, batch.camera); });
+        for (const DrawItem& item : batch->items)
+            Guarded(item.graphic->Name(), [&] { graphics.Paint(item, batch->camera); });
     }
 }
 
