@@ -6,8 +6,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/gui/Material.h"
 #include "engine/gui/Mesh.h"
+#include "engine/gui/Camera.h"
 #include "engine/gui/MeshFilter.h"
 #include "engine/gui/MeshRenderer.h"
+#include "engine/gui/ParticleRenderer.h"
+#include "engine/gui/ParticleSystem.h"
 #include "engine/gui/SpriteRenderer.h"
 #include "engine/render/FrameMapping.h"
 #include "engine/render/MaterialLook.h"
@@ -39,6 +42,8 @@ void RendererPainter::Paint(gui::Renderer& renderer, const gui::Camera& camera) 
         PaintMesh(*mesh, camera);
     } else if (auto* sprite = dynamic_cast<gui::SpriteRenderer*>(&renderer)) {
         PaintSprite(*sprite, camera);
+    } else if (auto* particles = dynamic_cast<gui::ParticleRenderer*>(&renderer)) {
+        PaintParticles(*particles, camera);
     }
 }
 
@@ -67,6 +72,38 @@ void RendererPainter::PaintMesh(gui::MeshRenderer& renderer, const gui::Camera& 
         if (triangles[i] >= positions.size() || triangles[i + 1] >= positions.size() || triangles[i + 2] >= positions.size())
             continue;
         rasterizer_.DrawTriangle(corner(triangles[i]), corner(triangles[i + 1]), corner(triangles[i + 2]), state);
+    }
+}
+
+void RendererPainter::PaintParticles(gui::ParticleRenderer& renderer, const gui::Camera& camera) {
+    const auto* system = renderer.GetComponent<gui::ParticleSystem>();
+    if (!system || system->Particles().empty()) return;
+    std::shared_ptr<gui::Material> material = renderer.SharedMaterial();
+    std::shared_ptr<const gui::Texture> texture = material ? material->GetTexture(kTextureProperty) : nullptr;
+    MaterialLook look = MaterialLook::Of(material.get());
+    RasterState state{rasterizer_.Bounds(), PremultipliedTextures::View(texture), nullptr, look.grey, {},
+                      look.movesTexture, look.opaque, nullptr};
+    gui::Color tint = TintOf(material.get());
+    const bool world = system->Space() == gui::SimulationSpace::World;
+    const FrameMapping local = FrameMapping::Of(renderer.Owner(), &camera, frame_.Height());
+    const float height = static_cast<float>(frame_.Height());
+    auto toFrame = [&](Vec3 p) {
+        if (!world) return local(p);
+        Vec2 screen = gui::WorldToScreenPoint(&camera, p);
+        return Vec2{screen.x, height - screen.y};
+    };
+    const float half = system->StartSize() / 2;
+    for (const gui::Particle& particle : system->Particles()) {
+        gui::Color color = Times(system->ColorOf(particle), tint);
+        auto corner = [&](float dx, float dy, float u, float v) {
+            Vec2 f = toFrame(particle.position + Vec3{dx, dy, 0});
+            Vec2 uv = look.Uv({u, v});
+            return RasterVertex{f.x, f.y, uv.x, uv.y, color};
+        };
+        RasterVertex bl = corner(-half, -half, 0, 0), tl = corner(-half, half, 0, 1), tr = corner(half, half, 1, 1),
+                     br = corner(half, -half, 1, 0);
+        rasterizer_.DrawTriangle(bl, tl, tr, state);
+        rasterizer_.DrawTriangle(tr, br, bl, state);
     }
 }
 

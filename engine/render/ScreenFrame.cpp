@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/StaticReset.h"
 #include "engine/gui/Screen.h"
+#include "engine/render/DebugOverlay.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/UiShaders.h"
 
@@ -41,6 +42,7 @@ void ScreenFrame::Draw() {
         state.frame->Clear(kBackground);
     }
     SceneRenderer::Render(*state.frame);
+    DebugOverlay::Paint(*state.frame);
 }
 
 const FrameBuffer& ScreenFrame::Last() {
