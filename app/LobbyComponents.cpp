@@ -19,6 +19,7 @@
 #include "lobby/UI/AutoAudioBtn.h"
 #include "lobby/UI/Black.h"
 #include "lobby/UI/CommonDialog.h"
+#include "framework/KUtil/PlayState.h"
 #include "lobby/UI/CommonTip.h"
 #include "lobby/UI/DailyBonusDialog.h"
 #include "lobby/UI/DailyItem.h"
@@ -48,6 +49,7 @@
 namespace fourkitchens {
 
 void RegisterLobbyComponents() {
+    KUtil::FsmSystem::PlayState::showTip = [](const std::string& text) { UI::CommonTip::Show(text); };
     using engine::layout::ComponentTypes;
     ComponentTypes::Register<LobbyUIMod>();
     ComponentTypes::Register<UI::AudioManager>();

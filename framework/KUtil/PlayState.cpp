@@ -6,9 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "framework/Messenger.h"
-#include "lobby/UI/CommonTip.h"
 
 namespace KUtil {
+
+std::function<void(const std::string&)> FsmSystem::PlayState::showTip;
 
 void FsmSystem::PlayState::OnCreate() {
     _timer = 0;
@@ -45,7 +46,7 @@ void FsmSystem::PlayState::Act() {
     } else {
         FireBulletForEvenNum(bulletWave);
     }
-    if (engine::Input::KeyPressed(engine::KeyCode::W)) UI::CommonTip::Show("test Text....");
+    if (engine::Input::KeyPressed(engine::KeyCode::W) && showTip) showTip("test Text....");
 }
 
 void FsmSystem::PlayState::FireBulletForOdd(float wave) { FireRow(wave, offsetCountForOdd); }

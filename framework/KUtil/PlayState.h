@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
@@ -14,6 +15,9 @@ namespace KUtil {
 // bulletCountPerSecond / 10 bullets per row (rounded down), bulletOffset apart.
 class FsmSystem::PlayState : public FSMState {
 public:
+    // Shows the test toast; the game points it at its tip screen, which lives above this folder.
+    static std::function<void(const std::string&)> showTip;
+
     // Set before the object becomes active: the row pattern is worked out at creation.
     engine::Handle<engine::SceneObject> gunPort;
     float bulletOffset = 0;

@@ -14,9 +14,9 @@ using render_test::RenderTest;
 
 // A perspective camera at (0, 0, -10) with a field of view of 90 degrees: at distance d the view is
 // 2d high, so a square of 10 units at the origin covers half the height of the 160 × 120 screen.
-class PerspectiveTest : public RenderTest {
+class FieldOfViewCameraTest : public RenderTest {
 protected:
-    PerspectiveTest() {
+    FieldOfViewCameraTest() {
         auto* cameraObject = engine::SceneObject::Create("Camera");
         cameraObject->GetTransform().SetLocalPosition({0, 0, -10});
         camera_ = cameraObject->AddComponent<engine::gui::Camera>();
@@ -47,7 +47,7 @@ protected:
     engine::SceneObject* square_ = nullptr;
 };
 
-TEST_F(PerspectiveTest, ViewportPointsGoToTheWorldAndBack) {
+TEST_F(FieldOfViewCameraTest, ViewportPointsGoToTheWorldAndBack) {
     Vec3 world = camera_->ViewportToWorldPoint({1, 1, 10});
     EXPECT_NEAR(world.x, 10 * 160.0f / 120.0f, 1e-4f);
     EXPECT_NEAR(world.y, 10, 1e-4f);
@@ -59,7 +59,7 @@ TEST_F(PerspectiveTest, ViewportPointsGoToTheWorldAndBack) {
     EXPECT_NEAR(back.z, 40, 1e-4f);
 }
 
-TEST_F(PerspectiveTest, FartherThingsDrawAndHitSmaller) {
+TEST_F(FieldOfViewCameraTest, FartherThingsDrawAndHitSmaller) {
     // Near: 10 units are 60 pixels, so the square spans x 50 to 110.
     engine::render::FrameBuffer frame = Render();
     EXPECT_GT(At(frame, 100, 60).r, 200);
