@@ -3,12 +3,14 @@
 //   uishot (--template PATH | --scene NAME) [--size WxH] [--safe-area X,Y,W,H] [--frames N]
 //          [--assets DIR] --out FILE
 //
-// A template ("UI/MainBoard") is placed on a screen canvas of the reference resolution; a scene is
-// loaded by name ("Boot", "Lobby", or any layout file under Scenes/). N frames run (default 1) at 60
+// A template ("UI/MainBoard") is placed on a screen canvas of the reference resolution, over a grey
+// checker so that what it leaves clear or dims shows; a toast template shows a sample message. A
+// scene is loaded by name ("Boot", "Lobby", or any layout file under Scenes/). N frames run (default 1) at 60
 // frames a second before the picture is taken. Saves go to a temporary directory that is removed
 // afterwards. Exits with 2 for a bad command line, 1 when the template, scene or file fails.
 
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "app/GameScenes.h"
+#include "data/localization/LocalizedUtil.h"
 #include "data/localization/ModLocalization.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -38,6 +41,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/UiShaders.h"
 #include "engine/res/BuiltinResources.h"
+#include "lobby/UI/CommonTip.h"
 
 namespace {
 
@@ -134,6 +138,27 @@ void ShowTemplate(const std::string& path) {
     blueprint->Instantiate(root);
 }
 
+// A toast starts faded out with no text: show it as a player sees one.
+void ShowSampleToast() {
+    UI::CommonTip* tip = UI::CommonTip::Ins().Get();
+    if (!tip) return;
+    if (engine::gui::Text* content = tip->Content.Get()) content->SetContent(LocalizedUtil::T("Successful_purchase_of_props"));
+    if (engine::gui::CanvasGroup* group = tip->CanvasGroup.Get()) group->SetAlpha(1);
+}
+
+// Squares of two greys, as image editors show transparency.
+void PaintChecker(engine::render::FrameBuffer& frame) {
+    constexpr int kSquare = 16;
+    for (int y = 0; y < frame.Height(); ++y) {
+        engine::gui::Color32* row = frame.Row(y);
+        for (int x = 0; x < frame.Width(); ++x) {
+            const bool light = ((x / kSquare) + (y / kSquare)) % 2 == 0;
+            const std::uint8_t grey = light ? 204 : 153;
+            row[x] = {grey, grey, grey, 255};
+        }
+    }
+}
+
 void ShowScene(engine::Engine& engine, const std::string& name) {
     if (!engine::SceneManager::IsRegistered(name)) engine::layout::LayoutScenes::Register(name);
     engine.LoadSceneNow(name);
@@ -163,6 +188,10 @@ int Shoot(const Options& options) {
     engine::HeadlessRunner(engine).Frames(options.frames);
     if (engine.Fault()) throw std::runtime_error(*engine.Fault());
     engine::render::FrameBuffer frame(options.width, options.height);
+    if (options.scene.empty()) {
+        ShowSampleToast();
+        PaintChecker(frame);
+    }
     engine::render::SceneRenderer::Render(frame);
     engine::render::Png::WriteFile(frame, options.out);
     return 0;

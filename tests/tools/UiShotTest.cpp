@@ -56,7 +56,7 @@ TEST_F(UiShot, RendersATemplateAtTheGivenSize) {
     ASSERT_EQ(image.width, 60);
     ASSERT_EQ(image.height, 40);
     EXPECT_EQ(image.pixels[10], (engine::gui::Color32{255, 0, 0, 255}));
-    EXPECT_EQ(image.pixels[50], (engine::gui::Color32{0, 0, 0, 255}));
+    EXPECT_EQ(image.pixels[50], (engine::gui::Color32{153, 153, 153, 255})) << "the checker where the template is clear";
 }
 
 TEST_F(UiShot, ExplainsWhatItCannotDo) {
@@ -102,6 +102,26 @@ TEST_F(UiShot, RendersTheShippedMessageAndSettingScreens) {
         EXPECT_EQ(image.width, 750) << name;
         EXPECT_EQ(image.height, 1334) << name;
     }
+}
+
+TEST_F(UiShot, ShowsTheDimmingBackdropOverTheCheckerAndTheToastWithItsSample) {
+    const auto shoot = [this](const char* name) {
+        const std::filesystem::path out = dir_ / "shot.png";
+        const Outcome run = Run(std::string("--template ") + name + " --size 375x667 --out " + out.string());
+        EXPECT_EQ(run.status, 0) << name << ": " << run.output;
+        return engine::render::Png::Decode(engine::io::LocalFile::Read(out), out.string());
+    };
+    const engine::render::PngImage backdrop = shoot("UI/AlphaBG");
+    const engine::gui::Color32 light = backdrop.pixels[0], dark = backdrop.pixels[16];
+    EXPECT_NE(light, dark) << "the checker still shows";
+    EXPECT_LT(light.r, 204) << "and is dimmed";
+    EXPECT_LT(dark.r, 153);
+
+    // Neither the checker nor the tip's box is that bright: only its text.
+    const engine::render::PngImage tip = shoot("UI/CommonTip");
+    int ink = 0;
+    for (const engine::gui::Color32& pixel : tip.pixels) ink += pixel.r > 230;
+    EXPECT_GT(ink, 0) << "the toast shows a text";
 }
 
 TEST_F(UiShot, RendersTheLobbyAtThePortraitSizes) {
