@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "client/GameClient/Client.h"
-#include "client/GameClient/StatEvent.h"
 #include "client/ModAd.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "support/FakeClockOptions.h"
 #include "support/LogCapture.h"
+#include "support/StartedClient.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ protected:
     static GameClient::AdsModule& Host() { return GameClient::Client::Ins()->Ads; }
     static int EventCount(const std::string& id) {
         int count = 0;
-        for (const auto& fired : GameClient::StatEvent::FiredEvents()) count += fired.id == id;
+        for (const auto& fired : testing_support::ReportedEvents()) count += fired.id == id;
         return count;
     }
 

@@ -7,7 +7,6 @@
 
 #include "KitchenFixture.h"
 #include "client/GameClient/Client.h"
-#include "client/GameClient/StatEvent.h"
 #include "engine/core/Time.h"
 #include "kitchen/CustomerLackDialog.h"
 #include "kitchen/ExitConfirmDialog.h"
@@ -16,6 +15,7 @@
 #include "kitchen/LevelSucceedDialog.h"
 #include "kitchen/PauseDialog.h"
 #include "kitchen/TimeLackDialog.h"
+#include "support/StartedClient.h"
 #include "support/Toasts.h"
 
 namespace {
@@ -39,11 +39,7 @@ protected:
         for (const auto& shown : Dialogs()) names.push_back(shown.dialog);
         return names;
     }
-    static bool Fired(const std::string& id) {
-        for (const auto& fired : GameClient::StatEvent::FiredEvents())
-            if (fired.id == id) return true;
-        return false;
-    }
+    static bool Fired(const std::string& id) { return testing_support::LastReported(id).has_value(); }
     // Finishes the last video request as watched or not.
     static void EndVideo(bool watched) {
         const auto& request = Host().VideoRequests().back();

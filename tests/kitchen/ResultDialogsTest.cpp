@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <any>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,7 +8,6 @@
 
 #include "KitchenFixture.h"
 #include "client/GameClient/Client.h"
-#include "client/GameClient/StatEvent.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/gui/Button.h"
@@ -17,6 +16,7 @@
 #include "kitchen/LevelSucceedDialog.h"
 #include "kitchen/TimeLackDialog.h"
 #include "progress/GlobalSaveData.h"
+#include "support/StartedClient.h"
 
 namespace {
 
@@ -37,11 +37,8 @@ protected:
         for (const auto& shown : Dialogs()) names.push_back(shown.dialog);
         return names;
     }
-    static const GameClient::StatEvent::Fired* LastEvent(const std::string& id) {
-        const auto& fired = GameClient::StatEvent::FiredEvents();
-        for (auto it = fired.rbegin(); it != fired.rend(); ++it)
-            if (it->id == id) return &*it;
-        return nullptr;
+    static std::optional<testing_support::ReportedEvent> LastEvent(const std::string& id) {
+        return testing_support::LastReported(id);
     }
 };
 
@@ -70,8 +67,8 @@ TEST_F(ResultDialogsTest, AWinWithDoubleIncomePaysTwiceTheCoinsAndTheVideoPaysTh
     EXPECT_TRUE(stars.Find(102)) << "a first star opens the next key";
     EXPECT_EQ(Player().saveData->CutWinLevelIndex(), 101);
     ASSERT_TRUE(LastEvent("通过关卡"));
-    EXPECT_EQ(std::any_cast<int>(LastEvent("通过关卡")->param->at(0).second), 10101);
-    EXPECT_EQ(LastEvent("通过关卡")->param->at(0).first, "关卡ID");
+    EXPECT_EQ(LastEvent("通过关卡")->params.at(0).first, "关卡ID");
+    EXPECT_EQ(LastEvent("通过关卡")->Param("关卡ID"), "10101");
     EXPECT_EQ(engine::Time::TimeScale(), 0);
 
     ASSERT_TRUE(win.doubleCoinBtnObj->ActiveInHierarchy());

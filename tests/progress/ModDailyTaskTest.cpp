@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "client/GameClient/StatEvent.h"
 #include "data/json/JArray.h"
 #include "data/security/EncryptedPrefs.h"
 #include "engine/core/Random.h"
@@ -12,6 +11,7 @@
 #include "progress/ModDailyTask.h"
 #include "progress/ModulesFixture.h"
 #include "support/LogCapture.h"
+#include "support/StartedClient.h"
 
 namespace {
 
@@ -32,7 +32,10 @@ std::shared_ptr<DailyTaskInfo> Task(const ModDailyTask& tasks, DailyTaskType typ
     return nullptr;
 }
 
-class ModDailyTaskTest : public ModulesFixture {};
+class ModDailyTaskTest : public ModulesFixture {
+protected:
+    testing_support::StartedClient client_{*engine_};
+};
 
 TEST_F(ModDailyTaskTest, AFirstStartDrawsFourConsecutiveTypesAndWritesTheStampAtOnce) {
     ModDailyTask& tasks = Make<ModDailyTask>();
@@ -72,7 +75,7 @@ TEST_F(ModDailyTaskTest, CompletingATaskInTheLobbyRaisesTheDotAndTheEventOnce) {
     ModDailyTask& tasks = Make<ModDailyTask>();
     const DailyTaskType type = tasks.TodayTask[0].Type;
     const auto info = Task(tasks, type);
-    const std::size_t eventsBefore = GameClient::StatEvent::FiredEvents().size();
+    const std::size_t eventsBefore = testing_support::ReportedEvents().size();
 
     tasks.AddProgress(type, info->Targt() - 1);
     EXPECT_FALSE(tasks.ShowRedPoint());
@@ -80,8 +83,9 @@ TEST_F(ModDailyTaskTest, CompletingATaskInTheLobbyRaisesTheDotAndTheEventOnce) {
     tasks.AddProgress(type, 1);
     EXPECT_TRUE(tasks.ShowRedPoint());
     EXPECT_TRUE(AchievementDot(lobby));
-    ASSERT_EQ(GameClient::StatEvent::FiredEvents().size(), eventsBefore + 1);
-    EXPECT_EQ(GameClient::StatEvent::FiredEvents().back().id, "任务完成");
+    ASSERT_EQ(testing_support::ReportedEvents().size(), eventsBefore + 1);
+    EXPECT_EQ(testing_support::ReportedEvents().back().id, "任务完成");
+    EXPECT_EQ(testing_support::ReportedEvents().back().Param("任务类型"), ModDailyTask::TypeName(type));
 
     const int target = info->Targt();
     info->Finish();
@@ -92,16 +96,16 @@ TEST_F(ModDailyTaskTest, CompletingATaskInTheLobbyRaisesTheDotAndTheEventOnce) {
     lobby.SetAchievementPoint(false);
     tasks.AddProgress(type, 5);
     EXPECT_FALSE(AchievementDot(lobby));
-    EXPECT_EQ(GameClient::StatEvent::FiredEvents().size(), eventsBefore + 1);
+    EXPECT_EQ(testing_support::ReportedEvents().size(), eventsBefore + 1);
 }
 
 TEST_F(ModDailyTaskTest, ATaskCompletedDuringALevelIsClaimableWithoutEvent) {
     ModDailyTask& tasks = Make<ModDailyTask>();
     const DailyTaskType type = tasks.TodayTask[0].Type;
-    const std::size_t eventsBefore = GameClient::StatEvent::FiredEvents().size();
+    const std::size_t eventsBefore = testing_support::ReportedEvents().size();
     tasks.AddProgress(type, Task(tasks, type)->Targt());
     EXPECT_TRUE(tasks.ShowRedPoint());
-    EXPECT_EQ(GameClient::StatEvent::FiredEvents().size(), eventsBefore);
+    EXPECT_EQ(testing_support::ReportedEvents().size(), eventsBefore);
 }
 
 TEST_F(ModDailyTaskTest, TheSavedFormNamesEachTaskByItsType) {

@@ -1,4 +1,3 @@
-#include <any>
 #include <functional>
 #include <string>
 #include <vector>
@@ -6,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "PlayerFixture.h"
-#include "client/GameClient/StatEvent.h"
 #include "data/security/EncryptedPrefs.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/SceneManager.h"
@@ -15,10 +13,10 @@
 #include "lobby/LobbyUIMod.h"
 #include "lobby/UI/DiamondNum.h"
 #include "progress/UI/UIStaticDate.h"
+#include "support/StartedClient.h"
 
 namespace {
 
-using GameClient::StatEvent;
 using progress_test::kNow;
 using ZOdirid::Security::EncryptedPrefs;
 
@@ -26,15 +24,16 @@ class PlayerRules : public progress_test::PlayerFixture {
 protected:
     // The one event fired since the last call, as "id parameter=amount".
     std::string TakeEvent() {
-        const auto& fired = StatEvent::FiredEvents();
+        const auto fired = testing_support::ReportedEvents();
         if (fired.size() != seen_ + 1) return "expected one event, fired " + std::to_string(fired.size() - seen_);
-        const StatEvent::Fired& event = fired[seen_++];
-        if (!event.param || event.param->size() != 1) return event.id + " with other parameters";
-        const auto& [name, value] = event.param->front();
-        return event.id + " " + name + "=" + std::to_string(std::any_cast<int>(value));
+        const testing_support::ReportedEvent& event = fired[seen_++];
+        if (event.params.size() != 1) return event.id + " with other parameters";
+        const std::string& name = event.params.front().first;
+        return event.id + " " + name + "=" + event.Param(name);
     }
 
-    std::size_t seen_ = StatEvent::FiredEvents().size();
+    testing_support::StartedClient client_{*engine_};
+    std::size_t seen_ = testing_support::ReportedEvents().size();
 };
 
 TEST_F(PlayerRules, CoinAndDiamondChangesReportSpendingAndIncome) {

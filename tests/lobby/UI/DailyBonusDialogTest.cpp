@@ -1,4 +1,3 @@
-#include <any>
 #include <memory>
 #include <string>
 #include <utility>
@@ -7,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "client/GameClient/Client.h"
-#include "client/GameClient/StatEvent.h"
 #include "client/ModAd.h"
 #include "data/localization/LocalizedUtil.h"
 #include "data/localization/ModLocalization.h"
@@ -18,6 +16,7 @@
 #include "progress/ModAchievement.h"
 #include "progress/ModSign.h"
 #include "progress/ModulesFixture.h"
+#include "support/StartedClient.h"
 #include "support/Toasts.h"
 
 namespace {
@@ -74,12 +73,12 @@ protected:
     static bool Enabled(const engine::Handle<engine::gui::Button>& button) { return button->Interactable(); }
     static std::string VideoText(const UI::DailyBonusDialog& dialog) { return dialog.DoubleBtnText->Content(); }
     static std::vector<std::pair<std::string, std::string>> LastSignEvent() {
-        const auto& fired = GameClient::StatEvent::FiredEvents();
+        const auto fired = testing_support::ReportedEvents();
         EXPECT_FALSE(fired.empty());
         if (fired.empty()) return {};
         EXPECT_EQ(fired.back().id, "签到");
         std::vector<std::pair<std::string, std::string>> params;
-        for (const auto& [name, value] : fired.back().param.value()) params.emplace_back(name, std::any_cast<std::string>(value));
+        for (const auto& [name, value] : fired.back().params) params.emplace_back(name, fired.back().Param(name));
         return params;
     }
 };
