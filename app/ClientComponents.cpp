@@ -3,6 +3,7 @@
 #include "client/GameClient/NativeBackPress.h"
 #include "client/ModAd.h"
 #include "client/ModMenu.h"
+#include "client/UI/RAZavoUI.h"
 #include "engine/layout/ComponentTypes.h"
 
 namespace fourkitchens {
@@ -13,6 +14,7 @@ void RegisterClientComponents() {
     ComponentTypes::Register<GameClient::NativeBackPress>();
     ComponentTypes::Register<UI::ModMenu>();
     ComponentTypes::Register<ModAd>();
+    ComponentTypes::Register<UI::RAZavoUI>();
 }
 
 }  // namespace fourkitchens

@@ -23,8 +23,6 @@ using Data::Json::JTokenPtr;
 
 // Empty: this build talks to no platform service.
 const engine::Setting<std::string> kBaseUrlSetting{"platformServiceUrl", ""};
-// A reply larger than this is no answer of the service's (a portal's page, a wrong base).
-const engine::Setting<std::int32_t> kReplyMaxBytesSetting{"serviceReplyMaxBytes", 1 << 20, 1, 1 << 30};
 
 constexpr std::string_view kNoService = "No platform service is set";
 
@@ -115,9 +113,8 @@ void PlatformService::Post(std::string_view action, const JObjectPtr& parameters
         .method = engine::io::HttpMethod::Post,
         .body = engine::io::RawDeflate::Compress(envelope.ToString()),
         .headers = {"Content-Type: application/json", "Content-Encoding: deflate"},
-        .maxBytes = static_cast<std::uint64_t>(std::max(kReplyMaxBytesSetting.Get(), 1)),
     };
-    options.secureOnly = engine::io::ServiceAddress::IsSecureOnly(options.url);
+    engine::io::ServiceAddress::Restrict(options);
     // Without a time-out a reply that never comes would hold an upload in flight for the whole run.
     Http::HttpManager::Send(std::move(options), std::move(onResponse), {}, Http::HttpManager::DEFAUT_TIMEOUT);
 }

@@ -38,16 +38,19 @@ bool OpenWithDesktop(const std::string& url) {
     return true;
 }
 
+// What a log may show of an address: its query and fragment can carry a token.
+std::string Loggable(const std::string& url) { return url.substr(0, url.find_first_of("?#")); }
+
 }  // namespace
 
 bool Browser::Open(const std::string& url) {
     if (!url.starts_with("https://") && !url.starts_with("http://")) {
-        Log::Error("Not opening \"" + url + "\" in the browser: it is no web address");
+        Log::Error("Not opening \"" + Loggable(url) + "\" in the browser: it is no web address");
         return false;
     }
     const Opener& opener = CurrentOpener();
     const bool opened = opener ? opener(url) : OpenWithDesktop(url);
-    if (!opened) Log::Error("Cannot open \"" + url + "\" in the browser");
+    if (!opened) Log::Error("Cannot open \"" + Loggable(url) + "\" in the browser");
     return opened;
 }
 

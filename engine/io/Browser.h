@@ -10,6 +10,7 @@ class Browser {
 public:
     // Asks for the page to be opened; true when that was done. Only http and https addresses are
     // opened (anything else could name a local program); any other is refused with an error log.
+    // Logs name the address without its query and fragment.
     static bool Open(const std::string& url);
 
     // How pages are opened: returns whether it worked. Empty: the desktop's own ("xdg-open"). Every

@@ -1,10 +1,14 @@
 #include "engine/io/ServiceAddress.h"
 
+#include <algorithm>
+
 namespace engine::io {
 
 const Setting<bool> kAllowLoopbackHttpSetting{"allowLoopbackHttp", false};
 
 namespace {
+
+const Setting<std::int32_t> kReplyMaxBytesSetting{"serviceReplyMaxBytes", 1 << 20, 1, 1 << 30};
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
@@ -33,5 +37,14 @@ bool IsLoopbackHttp(std::string_view url) {
 bool ServiceAddress::IsAllowed(std::string_view url) { return StartsWithNoCase(url, "https://") || IsLoopbackHttp(url); }
 
 bool ServiceAddress::IsSecureOnly(std::string_view url) { return !IsLoopbackHttp(url); }
+
+std::uint64_t ServiceAddress::ReplyMaxBytes() {
+    return static_cast<std::uint64_t>(std::max(kReplyMaxBytesSetting.Get(), 1));
+}
+
+void ServiceAddress::Restrict(WebRequestOptions& options) {
+    options.maxBytes = ReplyMaxBytes();
+    options.secureOnly = IsSecureOnly(options.url);
+}
 
 }  // namespace engine::io

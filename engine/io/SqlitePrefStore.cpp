@@ -117,6 +117,7 @@ void SqlitePrefStore::Open() {
     replace_ = Prepare("REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)");
     delete_ = Prepare("DELETE FROM prefs WHERE key = ?1");
     deleteAll_ = Prepare("DELETE FROM prefs");
+    TightenFiles();
 }
 
 // SQLite would quietly open a file it cannot write for reading only, and fail at the first write
@@ -131,6 +132,16 @@ void SqlitePrefStore::PrepareFile() const {
         ::close(fd);
     } else if (errno == EEXIST && ::access(path_.c_str(), W_OK) != 0 && IsReadOnlyError(errno)) {
         RefuseReadOnly(path_);
+    }
+}
+
+// A store an older build left under the umask loses its group and other bits, and so do the logs
+// beside it; nothing is loosened, and a file that is not the player's to change stays as it is.
+void SqlitePrefStore::TightenFiles() const {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::string file = path_.string() + suffix;
+        struct stat status {};
+        if (::stat(file.c_str(), &status) == 0) ::chmod(file.c_str(), status.st_mode & kOwnerOnly);
     }
 }
 

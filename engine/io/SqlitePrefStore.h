@@ -53,6 +53,7 @@ private:
     void Open();
 
     void PrepareFile() const;
+    void TightenFiles() const;
 
     [[noreturn]] void RefuseReadOnly(const std::filesystem::path& what) const;
     int ReadSchemaVersion();

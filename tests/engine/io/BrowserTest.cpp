@@ -29,4 +29,15 @@ TEST(Browser, OpensOnlyWebAddresses) {
     Browser::SetOpener(nullptr);
 }
 
+TEST(Browser, LogsNoQueryOrFragment) {
+    Browser::SetOpener([](const std::string&) { return false; });
+    testing_support::LogCapture capture;
+    EXPECT_FALSE(Browser::Open("https://pages.example/user/my.html?data={\"token\":\"t0k3n\"}"));
+    EXPECT_FALSE(Browser::Open("ftp://pages.example/a#token=t0k3n"));
+    EXPECT_EQ(capture.Count("Cannot open \"https://pages.example/user/my.html\" in the browser"), 1);
+    EXPECT_EQ(capture.Count("Not opening \"ftp://pages.example/a\" in the browser: it is no web address"), 1);
+    EXPECT_FALSE(capture.Contains("t0k3n"));
+    Browser::SetOpener(nullptr);
+}
+
 }  // namespace

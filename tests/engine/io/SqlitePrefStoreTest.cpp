@@ -109,6 +109,18 @@ TEST(SqlitePrefStore, ValuesOfEveryTypeSurviveReopening) {
     ExpectEveryType(reopened);
 }
 
+TEST(SqlitePrefStore, AStoreLeftUnderTheUmaskIsTightenedAtOpen) {
+    TempDir dir;
+    const std::filesystem::path path = dir / "prefs.db";
+    std::make_unique<SqlitePrefStore>(path)->SetString("kept", "yes");
+    std::filesystem::permissions(path, std::filesystem::perms(0644));
+    SqlitePrefStore reopened(path);
+    reopened.SetString("after", "yes");
+    for (const char* file : {"prefs.db", "prefs.db-wal"})
+        EXPECT_EQ(std::filesystem::status(dir / file).permissions(), std::filesystem::perms(0600)) << file;
+    EXPECT_EQ(reopened.GetString("kept", ""), "yes");
+}
+
 TEST(SqlitePrefStore, ValuesOfEveryTypeSurviveAProcessRestart) {
     TempDir dir;
     WriteEveryType(*std::make_unique<SqlitePrefStore>(dir / "prefs.db"));
