@@ -68,7 +68,7 @@ TEST_F(BootSceneLayoutTest, BootSceneFromItsFileHasTheBootObjectsWiredTogether) 
     EXPECT_THAT(Contents(roots),
                 ElementsAre("GameControl: Game.DontDestroyThis GameControl MessengerHelper",
                             "DataController: Game.DontDestroyThis DataController", "GlobalData: Game.DontDestroyThis GlobalData GlobalSaveData",
-                            "ModController: Game.DontDestroyThis UI.ModController children", "ModMenu: Game.DontDestroyThis UI.ModMenu ModAd",
+                            "ModController: Game.DontDestroyThis UI.ModController children", "ModMenu: Game.DontDestroyThis Canvas PointerHitTarget UI.ModMenu ModAd",
                             "ModLocalization: Game.DontDestroyThis ModLocalization",
                             "ModTip: Game.DontDestroyThis Canvas UI.ModTip", "Overlays: Game.DontDestroyThis Canvas children",
                             "AudioManager: Game.DontDestroyThis UI.AudioManager children"));
