@@ -35,10 +35,12 @@
 #include "lobby/UI/MenuBackBtn.h"
 #include "lobby/UI/PlaySfxOnEnable.h"
 #include "lobby/UI/ScreenFit.h"
+#include "lobby/UI/PiggyBankDialog.h"
 #include "lobby/UI/SettingDialog.h"
 #include "lobby/UI/SettingToggle.h"
 #include "lobby/UI/ShowByFunc.h"
 #include "lobby/UI/Star.h"
+#include "lobby/UI/StaminaDialog.h"
 #include "lobby/UI/StarGroup.h"
 #include "lobby/UI/TabBtn.h"
 #include "lobby/UI/TweenOnUIShow.h"
@@ -67,6 +69,8 @@ void RegisterLobbyComponents() {
     ComponentTypes::Register<UI::TabBtn>();
     ComponentTypes::Register<CloseBtn>();
     ComponentTypes::Register<StaminaBtn>();
+    ComponentTypes::Register<UI::StaminaDialog>();
+    ComponentTypes::Register<UI::PiggyBankDialog>();
     ComponentTypes::Register<UI::ScreenFit>();
     ComponentTypes::Register<UI::FullScreen>();
     ComponentTypes::Register<BreathPoint>();

@@ -5,8 +5,8 @@
 #include "data/localization/LocalizedUtil.h"
 #include "data/security/EncryptedPrefs.h"
 #include "framework/assets/Config.h"
-#include "kitchen/ShownDialogs.h"
 #include "lobby/UI/CommonDialog.h"
+#include "lobby/UI/StaminaDialog.h"
 #include "progress/GlobalData.h"
 #include "progress/GlobalSaveData.h"
 #include "progress/UI/TimeUtil.h"
@@ -41,7 +41,7 @@ void StaminaBtn::OnEnabled() {
     if (GlobalData* player = GlobalData::Ins().Get())
         listener_ = player->OnStaminaValueChanged.Add([this] { OnStaminaNumChange(); }, this);
     CalcTimeToShowStamina();
-    if (RemainingTime() != 0) StartRoutine(MainBoardCountDown());
+    if (RemainingTime() != 0) StartCountDown();
     OnStaminaNumChange();
 }
 
@@ -80,13 +80,17 @@ engine::Routine StaminaBtn::MainBoardCountDown() {
     if (!player || !player->saveData) co_return;
     GrantByTime(*player, 1, player->saveData->StaminaDisableTime());
     if (player->StaminaNum() < MaxStamina()) RemainingTime(kPeriod);
+    PeriodOver.Invoke();
+}
+
+void StaminaBtn::StartCountDown() {
+    if (!countDown_.IsRunning()) countDown_ = StartRoutine(MainBoardCountDown());
 }
 
 void StaminaBtn::OnAddStaminaClick() {
     const GlobalData* player = GlobalData::Ins().Get();
     if (player && player->StaminaNum() < MaxStamina()) {
-        // The stamina dialog is not built yet: the call is recorded with the time it is shown with.
-        ShownDialogs::Add("StaminaDialog", std::to_string(RemainingTime()));
+        UI::StaminaDialog::Show(RemainingTime());
         return;
     }
     UI::CommonDialog::Alert(LocalizedUtil::T("Physical_strength_is_full"), LocalizedUtil::T("UI_MAINBOARD_START_2"), {});

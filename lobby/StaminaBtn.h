@@ -31,10 +31,15 @@ public:
     static std::int64_t RemainingTime();
     static void RemainingTime(std::int64_t seconds);
 
+    // Raised when the countdown runs out and its point is paid.
+    engine::MulticastDelegate<void()> PeriodOver;
+
     void OnAddStaminaClick();
     void OnStaminaNumChange();
     void CalcTimeToShowStamina();
     engine::Routine MainBoardCountDown();
+    // Starts the countdown unless it is running; an expiry ends it until the next enabling.
+    void StartCountDown();
 
 protected:
     void OnCreate() override;
@@ -43,6 +48,7 @@ protected:
 
 private:
     engine::MulticastDelegate<void()>::Listener listener_;
+    engine::RoutineHandle countDown_;
 };
 
 FK_TYPE_NAME(StaminaBtn, "StaminaBtn")

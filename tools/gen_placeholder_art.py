@@ -378,6 +378,32 @@ def dessert(size):
     return p
 
 
+def heart(size, color):
+    """Two lobes over a point: stamina, drawn filled or as the empty outline behind the fill."""
+    p = Picture(size, size)
+    c = size / 2
+    lobe = size * 0.26
+    for cx in (c - lobe * 0.9, c + lobe * 0.9):
+        p.circle(cx, size * 0.36, lobe, color)
+    p.polygon([(c - lobe * 1.85, size * 0.42), (c + lobe * 1.85, size * 0.42), (c, size - 4)], color)
+    p.circle(c - lobe, size * 0.3, lobe * 0.3, shade(color, 1.3))
+    return p
+
+
+def piggy(size):
+    """A pink piggy bank with a coin slot, seen from the side."""
+    pink = (245, 160, 180, 255)
+    p = Picture(size, size)
+    c = size / 2
+    for leg in (0.3, 0.62):
+        p.rounded_rect(size * leg, size * 0.66, size * (leg + 0.1), size * 0.86, 3, shade(pink, 0.8))
+    p.polygon([(size * 0.3, size * 0.3), (size * 0.38, size * 0.12), (size * 0.48, size * 0.28)], shade(pink, 0.8))
+    p.circle(c, size * 0.5, size * 0.34, pink)
+    p.rounded_rect(size * 0.8, size * 0.42, size * 0.94, size * 0.62, size * 0.05, shade(pink, 0.85))
+    p.circle(size * 0.62, size * 0.4, size * 0.035, (60, 30, 40, 255))
+    p.rounded_rect(size * 0.38, size * 0.2, size * 0.6, size * 0.25, 2, (120, 60, 80, 255))
+    return p
+
 def dish_paths():
     """The dish pictures' resource paths: the template paths of the UIAssetLoad asset under Food/."""
     paths = []
@@ -406,6 +432,10 @@ SPRITES = {
     "UI/Star": (lambda: star(48), None),
     "UI/LevelOpen": (lambda: disc(96, (240, 150, 40, 255)), None),
     "UI/LevelLocked": (lambda: disc(96, (150, 150, 160, 255)), None),
+    # Stamina's heart, full and empty, and the piggy bank.
+    "UI/Heart": (lambda: heart(128, (220, 50, 70, 255)), None),
+    "UI/HeartEmpty": (lambda: heart(128, (200, 190, 190, 255)), None),
+    "UI/PiggyBank": (lambda: piggy(160), None),
 }
 SPRITES.update({path: (lambda name=path.rsplit("/", 1)[1]: dish(name, 64), None) for path in dish_paths()})
 # The griddle's rings, at the paths the "Asset/AssetManager" asset names, their backgrounds and looks.

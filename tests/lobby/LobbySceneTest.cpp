@@ -7,7 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/io/PrefStore.h"
-#include "kitchen/KitchenFixture.h"
+#include "lobby/LobbyFixture.h"
 #include "kitchen/ShownDialogs.h"
 #include "lobby/LevelBlock.h"
 #include "lobby/LobbyUIMod.h"
@@ -28,72 +28,7 @@ namespace {
 
 using engine::SceneObject;
 
-// The booted game in the lobby, with the tutorial finished unless a test says otherwise.
-class LobbySceneTest : public kitchen_test::KitchenFixture {
-protected:
-    // Boots, lets `before` change the player's state, then loads the lobby afresh and runs a second.
-    // The star map starts as a new player's each time.
-    void EnterLobby(const std::function<void(GlobalData&)>& before = {}) {
-        if (!inGame_) Boot();
-        inGame_ = true;
-        GlobalData& player = *GlobalData::Ins();
-        player.IsFinishGuidance(true);
-        Dictionary<int> fresh;
-        for (int key : LevelCellManager::MapKeys()) fresh.Add(key, key == 101 ? 0 : -1);
-        player.LevelCellInfoDict(fresh);
-        ShownDialogs::Clear();
-        if (before) before(player);
-        ReloadLobby();
-    }
-    void ReloadLobby() {
-        engine::SceneManager::LoadScene("Lobby");
-        runner_.Seconds(1.2);
-    }
-
-    static UI::MainBoard& Board() { return *UI::MainBoard::Ins(); }
-    // Closes the day's sign-in, which opens a second after the start while a claim is due.
-    void CloseSignIn() {
-        if (!TopScreenIs("DailyBonusDialog")) return;
-        LobbyUIMod::Ins()->Back(true);
-        runner_.Frames(1);
-    }
-    // The path of an object from its root, as the tap driver finds it.
-    static std::string PathOf(const SceneObject& object) {
-        std::string path = object.Name();
-        for (const SceneObject* up = object.Parent(); up; up = up->Parent()) path = up->Name() + "/" + path;
-        return path;
-    }
-    static SceneObject& Block(int key) {
-        SceneObject* content = Board().ScrollRect_->Content() ? &Board().ScrollRect_->Content()->Owner() : nullptr;
-        for (SceneObject* section : content->Children())
-            if (SceneObject* block = section->Find(std::to_string(key))) return *block;
-        throw std::invalid_argument("no block " + std::to_string(key));
-    }
-    static void Stars(GlobalData& player, std::initializer_list<std::pair<int, int>> keys) {
-        for (const auto& [key, stars] : keys) player.SetLevelIndex(key, stars);
-    }
-    // Gives every level of restaurant 1 and then 2 stars until the total is `total` (at most 3 a level).
-    static void StarTotal(GlobalData& player, int total) {
-        for (int key : LevelCellManager::MapKeys()) {
-            const int stars = std::min(3, total);
-            if (stars <= 0) break;
-            player.SetLevelIndex(key, stars);
-            total -= stars;
-        }
-    }
-    std::vector<std::string> ShownNames() const {
-        std::vector<std::string> names;
-        for (const auto& shown : Dialogs()) names.push_back(shown.dialog + (shown.argument.empty() ? "" : " " + shown.argument));
-        return names;
-    }
-    static bool TopScreenIs(const std::string& name) {
-        const LobbyUIMod* lobby = LobbyUIMod::Ins().Get();
-        if (!lobby || lobby->Pages.empty() || lobby->Pages.back().Groups.empty()) return false;
-        return lobby->Pages.back().Groups.back()->Items.back().Instance->Name() == name;
-    }
-
-    bool inGame_ = false;
-};
+class LobbySceneTest : public lobby_test::LobbyFixture {};
 
 TEST_F(LobbySceneTest, AFirstRunEntersTheFirstLevelAboutATenthOfASecondAfterTheBoardShows) {
     Boot();
@@ -223,9 +158,13 @@ TEST_F(LobbySceneTest, EveryBoardButtonOpensItsScreenOrRecordsItsCall) {
     EnterLobby([](GlobalData& player) { StarTotal(player, 120); });
     CloseSignIn();
     const std::string board = PathOf(Board().Owner());
-    for (const char* button : {"BottomBar/ShopBtn", "BottomBar/PiggyBankBtn", "BottomBar/ResShop1", "BottomBar/ResShop4"})
+    for (const char* button : {"BottomBar/ShopBtn", "BottomBar/ResShop1", "BottomBar/ResShop4"})
         taps_.Tap(board + "/" + button);
-    EXPECT_EQ(ShownNames(), (std::vector<std::string>{"ShopDialog", "PiggyBankDialog", "HallOneShopBoard 1", "HallOneShopBoard 4"}));
+    EXPECT_EQ(ShownNames(), (std::vector<std::string>{"ShopDialog", "HallOneShopBoard 1", "HallOneShopBoard 4"}));
+    taps_.Tap(board + "/BottomBar/PiggyBankBtn");
+    EXPECT_TRUE(TopScreenIs("PiggyBankDialog"));
+    LobbyUIMod::Ins()->Back(true);
+    runner_.Frames(1);
     taps_.Tap(board + "/BottomBar/AchievementBtn");
     EXPECT_TRUE(TopScreenIs("AchievementDialog"));
     LobbyUIMod::Ins()->Back(true);
@@ -253,61 +192,6 @@ TEST_F(LobbySceneTest, ASignInDueOpensTheDailyBonusAtStartAndItsClaimPaysByTaps)
     EXPECT_TRUE(TopScreenIs("MainBoard"));
     taps_.Tap(PathOf(Board().Owner()) + "/BottomBar/LoginRewardBtn");
     EXPECT_TRUE(TopScreenIs("DailyBonusDialog"));
-}
-
-}  // namespace
-
-namespace {
-
-class StaminaTest : public LobbySceneTest {
-protected:
-    // Stamina `points`, last stamped `ago` seconds before now, then the lobby.
-    void Away(int points, std::int64_t ago) {
-        EnterLobby([points, ago](GlobalData& player) {
-            player.StaminaNum(points);
-            player.saveData->StaminaDisableTime(UI::TimeUtil::Timestamp() - ago);
-        });
-    }
-    static int Stamina() { return GlobalData::Ins()->StaminaNum(); }
-    static std::int64_t Remaining() { return StaminaBtn::RemainingTime(); }
-};
-
-TEST_F(StaminaTest, TheTimeAwayIsPaidOnceAndTheCurrentPeriodCountsDown) {
-    struct Case {
-        int points;
-        std::int64_t ago;
-        int stamina;
-        std::int64_t remaining;  // about a second counted already while the lobby ran
-    };
-    for (const Case& c : {Case{4, 60, 4, 1740}, Case{2, 4000, 4, 1400}, Case{4, 0, 4, 1800}, Case{1, 4000, 3, 1400}}) {
-        Away(c.points, c.ago);
-        EXPECT_EQ(Stamina(), c.stamina) << c.points << " " << c.ago;
-        EXPECT_NEAR(Remaining(), c.remaining, 2) << c.points << " " << c.ago;
-        ReloadLobby();
-        EXPECT_EQ(Stamina(), c.stamina) << "a second lobby visit pays nothing again: " << c.points << " " << c.ago;
-    }
-}
-
-TEST_F(StaminaTest, AnExpiryGrantsOnePointAndTheNextPeriodIsCountedFromItsStamp) {
-    Away(4, 1795);
-    EXPECT_EQ(Stamina(), 4);
-    runner_.Seconds(4.9);
-    EXPECT_EQ(Stamina(), 5);
-    EXPECT_EQ(Remaining(), 0);
-    ReloadLobby();
-    EXPECT_EQ(Stamina(), 5);
-}
-
-TEST_F(StaminaTest, ThePlusButtonOffersTheDialogBelowFullAndTellsWhenFull) {
-    Away(3, 100);
-    const std::string plus = PathOf(Board().StaminaBtn->AddBtn->Owner());
-    taps_.Tap(plus);
-    ASSERT_EQ(Dialogs().size(), 1u);
-    EXPECT_EQ(Dialogs()[0].dialog, "StaminaDialog");
-    GlobalData::Ins()->StaminaNum(5);
-    taps_.Tap(plus);
-    EXPECT_TRUE(TopScreenIs("CommonDialog"));
-    EXPECT_EQ(Dialogs().size(), 1u);
 }
 
 }  // namespace

@@ -93,7 +93,8 @@ TEST_F(UiShot, ExplainsWhatItCannotDo) {
 }
 
 TEST_F(UiShot, RendersTheShippedMessageAndSettingScreens) {
-    for (const char* name : {"UI/CommonDialog", "UI/CommonTip", "UI/SettingDialog", "UI/LocalizationBoard"}) {
+    for (const char* name : {"UI/CommonDialog", "UI/CommonTip", "UI/SettingDialog", "UI/LocalizationBoard",
+                             "UI/StaminaDialog", "UI/PiggyBankDialog"}) {
         const std::filesystem::path out = dir_ / "shot.png";
         const Outcome run = Run(std::string("--template ") + name + " --size 750x1334 --out " + out.string());
         ASSERT_EQ(run.status, 0) << name << ": " << run.output;
