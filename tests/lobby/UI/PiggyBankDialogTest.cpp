@@ -38,9 +38,9 @@ protected:
         EnterLobby([=](GlobalData& player) {
             player.PiggBankNum(bank);
             player.saveData->PigBankRemainingTime(left);
-            player.saveData->PigBankDisableTime(ago == kNever ? 0 : UI::TimeUtil::Timestamp() - ago);
         });
         CloseSignIn();
+        GlobalData::Ins()->saveData->PigBankDisableTime(ago == kNever ? 0 : UI::TimeUtil::Timestamp() - ago);
     }
     // The dialog opened by the board's piggy-bank button.
     UI::PiggyBankDialog& OpenByTap() {
