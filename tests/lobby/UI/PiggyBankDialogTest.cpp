@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "client/GameClient/StatEvent.h"
 #include "data/localization/LocalizedUtil.h"
 #include "engine/gui/Button.h"
 #include "engine/io/ChildProcess.h"
@@ -21,6 +20,7 @@
 #include "progress/GlobalData.h"
 #include "progress/GlobalSaveData.h"
 #include "progress/UI/TimeUtil.h"
+#include "support/StartedClient.h"
 #include "support/Toasts.h"
 
 namespace {
@@ -131,8 +131,9 @@ TEST_F(PiggyBankTest, CollectingPaysTheBankForAWatchedVideoAndOneConfirmClosesBo
     taps_.Tap(*dialog.GetDiamondBtn);
     ASSERT_EQ(Ads().VideoRequests().size(), 1u);
     EXPECT_EQ(Ads().VideoRequests().back().placement, "pigBankDiamond");
-    EXPECT_EQ(GameClient::StatEvent::FiredEvents().back().id, "存钱罐收钱");
-    EXPECT_FALSE(GameClient::StatEvent::FiredEvents().back().param);
+    const auto collected = testing_support::LastReported("存钱罐收钱");
+    ASSERT_TRUE(collected) << "sent at the request";
+    EXPECT_TRUE(collected->params.empty());
     VideoEnds(false);
     EXPECT_EQ(GlobalData::Ins()->DiamondNum(), 20);
     EXPECT_EQ(InBank(), 180);
