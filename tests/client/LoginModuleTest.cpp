@@ -61,7 +61,14 @@ TEST_F(LoginModuleTest, TheStartLogsInWithTheStoredAccountWhenThereIsOne) {
         service_.SetReply(kLogin, c.reply);
         ASSERT_TRUE(StartClient());
         EXPECT_EQ(checks_, 1);
-        EXPECT_EQ(service_.Forms().size() - formsBefore, c.reply.empty() ? 0u : 1u);
+        const auto forms = service_.Forms();
+        ASSERT_EQ(forms.size() - formsBefore, c.reply.empty() ? 0u : 1u);
+        if (!c.reply.empty()) {
+            EXPECT_EQ(forms.back().path, kLogin);
+            EXPECT_EQ(forms.back().Field("username"), c.username);
+            EXPECT_EQ(forms.back().Field("pwd"), c.password);
+            EXPECT_EQ(forms.back().Field("appid"), "dorvi-app");
+        }
         const auto& data = client_->Login.LoginData;
         EXPECT_EQ(data ? data->ToString() : "null", c.loginData);
         EXPECT_EQ(client_->Config.UseDorvi, c.useDorvi);
