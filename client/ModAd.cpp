@@ -4,11 +4,14 @@
 
 #include "client/GameClient/Client.h"
 #include "client/GameClient/StatEvent.h"
+#include "data/json/JObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "lobby/UI/AudioManager.h"
+
+using ZOdirid::Data::Json::JObjectPtr;
 
 void ModAd::OnCreate() {
     engine::StaticReset::Register(&ResetInstance);
@@ -28,8 +31,8 @@ void ModAd::ShowInter(const std::string& placement) {
     if (Busy() || !client) return;
     const engine::Handle<ModAd> self(this);
     client->Ads.ShowInter(
-        placement, [self] { Freeze(self, &ModAd::isShowInter, true); },
-        [self] {
+        placement, [self](const JObjectPtr&) { Freeze(self, &ModAd::isShowInter, true); },
+        [self](const JObjectPtr&) {
             Freeze(self, &ModAd::isShowInter, false);
             engine::Log::Info("ShowInter........");
         });
@@ -45,10 +48,14 @@ void ModAd::ShowVideo(const std::string& placement, std::function<void(bool)> is
     if (Busy() || !client) return;
     const engine::Handle<ModAd> self(this);
     client->Ads.ShowVideo(
-        placement, [self] { Freeze(self, &ModAd::isShowVideo, true); },
-        [self, isWatchVideoOver = std::move(isWatchVideoOver)](bool status) {
+        placement, [self](const JObjectPtr&) { Freeze(self, &ModAd::isShowVideo, true); },
+        [self, isWatchVideoOver = std::move(isWatchVideoOver)](const JObjectPtr& reply) {
             Freeze(self, &ModAd::isShowVideo, false);
-            if (isWatchVideoOver) isWatchVideoOver(status);
+            if (isWatchVideoOver) isWatchVideoOver(reply && (*reply)["Status"]->OptBool(false));
         });
     GameClient::StatEvent::广告点使用次数.Trigger(std::nullopt);
+}
+
+void ModAd::ShowBanner() {
+    if (GameClient::Client* client = GameClient::Client::Ins().Get()) client->Ads.ShowBanner("");
 }

@@ -37,6 +37,9 @@ public:
         });
     }
 
+    // A banner with the empty placement.
+    void ShowBanner();
+
 protected:
     void OnCreate() override;
 

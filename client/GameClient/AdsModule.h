@@ -1,47 +1,50 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "client/GameClient/BaseModule.h"
+#include "client/GameClient/DorviAds.h"
+#include "client/GameClient/NativeDelegate.h"
+
+namespace engine::gui {
+class Camera;
+class LayoutRect;
+}  // namespace engine::gui
 
 namespace GameClient {
 
-// The ad facade of the host. No ad network is wired in, so the host declines silently: it starts at
-// once, a video is ready only when a test says so, and each request is kept, with its handlers,
-// until a test answers it (start: the ad is on screen; finish: it has gone).
+// The host's ads: rewarded videos, interstitials, banners, and native and float ads over a screen
+// rectangle, each request naming its placement. In TV mode it also owns the house-ad client.
 class AdsModule final : public BaseModule {
 public:
-    struct VideoRequest {
-        std::string placement;
-        std::function<void()> start;
-        std::function<void(bool)> finish;  // true: watched to the end
-    };
-    struct InterRequest {
-        std::string placement;
-        std::function<void()> start;
-        std::function<void()> finish;
-    };
-
-    void Init(std::function<void()> done) override { done(); }
-    void Ready() override {}
+    // Calls done at once, then asks the host to start its ad networks.
+    void Init(std::function<void()> done) override;
+    // In TV mode, makes and starts the house-ad client.
+    void Ready() override;
     void Destroy() override {}
 
+    // The host's start reply means the video is on screen; its finish reply carries "Status".
+    // Every request also counts towards the daily task of watching videos.
+    void ShowVideo(const std::string& placement, NativeHandler start, NativeHandler finish);
+    void ShowInter(const std::string& placement, NativeHandler start, NativeHandler finish);
     // Every caller asks with the empty placement.
     bool IsVideoReady(const std::string& placement) const;
-    void SetVideoReady(bool ready) { videoReady_ = ready; }
-    // Each request also counts towards the daily task of watching videos.
-    void ShowVideo(const std::string& placement, std::function<void()> start, std::function<void(bool)> finish);
-    void ShowInter(const std::string& placement, std::function<void()> start, std::function<void()> finish);
+    void ShowBanner(const std::string& placement);
+    void HideBanner();
+    // Without a rectangle these log an error and send nothing.
+    void ShowNative(const engine::gui::LayoutRect* rect, const engine::gui::Camera* mainCamera, const std::string& placement);
+    void HideNative();
+    void ShowFloat(const engine::gui::LayoutRect* rect, const engine::gui::Camera* mainCamera, const std::string& placement);
+    void HideFloat();
 
-    const std::vector<VideoRequest>& VideoRequests() const { return videoRequests_; }
-    const std::vector<InterRequest>& InterRequests() const { return interRequests_; }
+    // The rectangle as "left|top|width|height", fractions of the view with the top measured from
+    // the top; without a camera its world coordinates count as screen pixels.
+    static std::string GetCornerInfo(const engine::gui::LayoutRect& rect, const engine::gui::Camera* mainCamera);
 
-private:
-    bool videoReady_ = false;
-    std::vector<VideoRequest> videoRequests_;
-    std::vector<InterRequest> interRequests_;
+    // The house-ad client; made only in TV mode.
+    std::unique_ptr<GameClient::DorviAds> DorviAds;
 };
 
 }  // namespace GameClient

@@ -187,6 +187,13 @@ void NativeModule::ShowInterAds(const std::string& placement, NativeHandler star
     Call("showInterAds", {placement, startId, finishId});
 }
 
+void NativeModule::ShowBannerAds(const std::string& placement) { Call("showBannerAds", {placement}); }
+void NativeModule::HideBannerAds() { Call("hideBannerAds"); }
+void NativeModule::ShowNativeAds(const std::string& placement, const std::string& info) { Call("showNativeAds", {placement, info}); }
+void NativeModule::HideNativeAds() { Call("hideNativeAds"); }
+void NativeModule::ShowFloatAds(const std::string& placement, const std::string& info) { Call("showFloatAds", {placement, info}); }
+void NativeModule::HideFloatAds() { Call("hideFloatAds"); }
+
 void NativeModule::ConnectSNS(const std::string& snsName, NativeHandler cb) {
     const int id = nativeDelegate.WrapCallback(std::move(cb));
     Call("connectSNS", {snsName, id});

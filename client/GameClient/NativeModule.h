@@ -48,6 +48,13 @@ public:
     bool IsVideoAdsReady(const std::string& placement);
     void ShowVideoAds(const std::string& placement, NativeHandler start, NativeHandler finish);
     void ShowInterAds(const std::string& placement, NativeHandler start, NativeHandler finish);
+    void ShowBannerAds(const std::string& placement);
+    void HideBannerAds();
+    // info: the ad's rectangle as "left|top|width|height".
+    void ShowNativeAds(const std::string& placement, const std::string& info);
+    void HideNativeAds();
+    void ShowFloatAds(const std::string& placement, const std::string& info);
+    void HideFloatAds();
     void ConnectSNS(const std::string& snsName, NativeHandler cb);
     void LocalNotification(const std::string& title, const std::string& message, std::int64_t time, bool isRepeatDay);
     void CleanNotification();

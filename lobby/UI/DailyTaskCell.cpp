@@ -89,11 +89,11 @@ void DailyTaskCell::OnClickRefresh() {
     if (!client) return;
     client->Ads.ShowVideo(
         "dailyBonus",
-        [] {
+        [](const ZOdirid::Data::Json::JObjectPtr&) {
             MuteMusic(true);
             engine::Time::SetTimeScale(0);
         },
-        [type](bool) {
+        [type](const ZOdirid::Data::Json::JObjectPtr&) {
             engine::Time::SetTimeScale(1);
             MuteMusic(false);
             if (ModDailyTask* tasks = ModDailyTask::Ins().Get()) tasks->RefreshTask(type);

@@ -15,6 +15,7 @@
 #include "kitchen/LevelSucceedDialog.h"
 #include "kitchen/PauseDialog.h"
 #include "kitchen/TimeLackDialog.h"
+#include "support/ScriptedHost.h"
 #include "support/StartedClient.h"
 #include "support/Toasts.h"
 
@@ -33,7 +34,6 @@ protected:
         EnterLevel(levelId, levelId / 10000);
     }
     static TopBar& Bar() { return *Manager().OrderCanvas_->TopBar_; }
-    static GameClient::AdsModule& Host() { return GameClient::Client::Ins()->Ads; }
     static std::vector<std::string> DialogNames() {
         std::vector<std::string> names;
         for (const auto& shown : Dialogs()) names.push_back(shown.dialog);
@@ -41,12 +41,15 @@ protected:
     }
     static bool Fired(const std::string& id) { return testing_support::LastReported(id).has_value(); }
     // Finishes the last video request as watched or not.
-    static void EndVideo(bool watched) {
-        const auto& request = Host().VideoRequests().back();
-        request.start();
-        request.finish(watched);
+    void EndVideo(bool watched) {
+        host_.StartAd("showVideoAds");
+        host_.FinishAd("showVideoAds", watched);
+        runner_.Frames(2);
     }
+    std::string LastVideo() const { return host_.LastAdPlacement("showVideoAds"); }
     void Pump() { runner_.Frames(1); }
+
+    testing_support::ScriptedHost& host_ = testing_support::ScriptedHost::Install();
 };
 
 TEST_F(LevelDialogsTest, ThePauseShowsTheLevelAndBothWaysBackRunTheLevelOn) {
@@ -122,14 +125,14 @@ TEST_F(LevelDialogsTest, TheCustomerShortageSellsCustomersFromTheStockOrForAVide
         {"the lack button over use", 0, [](testing_support::TapDriver& taps, CustomerLackDialog& d) { taps.Tap(*d.PropLackBtn); }, 0, -1,
          false, ""},
         {"a watched video", 0,
-         [](testing_support::TapDriver& taps, CustomerLackDialog& d) {
+         [this](testing_support::TapDriver& taps, CustomerLackDialog& d) {
              taps.Tap(*d.watchVideoBtn);
-             EXPECT_EQ(Host().VideoRequests().back().placement, "addOneRole");
+             EXPECT_EQ(LastVideo(), "addOneRole");
              EndVideo(true);
          },
          0, 1, true, ""},
         {"a video not watched", 1,
-         [](testing_support::TapDriver& taps, CustomerLackDialog& d) {
+         [this](testing_support::TapDriver& taps, CustomerLackDialog& d) {
              taps.Tap(*d.watchVideoBtn);
              EndVideo(false);
          },
@@ -177,9 +180,9 @@ TEST_F(LevelDialogsTest, TheTimeShortageSellsTimeFromTheStockForDiamondsOrForAVi
         {"buy one diamond short", 2, 99, [](testing_support::TapDriver& taps, TimeLackDialog& d) { taps.Tap(*d.buyBtn); }, 2, 99, 0,
          false, "钻石不足"},
         {"a watched video", 0, 0,
-         [](testing_support::TapDriver& taps, TimeLackDialog& d) {
+         [this](testing_support::TapDriver& taps, TimeLackDialog& d) {
              taps.Tap(*d.watchVideoBtn);
-             EXPECT_EQ(Host().VideoRequests().back().placement, "timeLackVideo");
+             EXPECT_EQ(LastVideo(), "timeLackVideo");
              EndVideo(true);
          },
          0, 0, 10, true, ""},
@@ -228,9 +231,9 @@ TEST_F(LevelDialogsTest, TheExtraChanceIsTakenFromTheStockForDiamondsOrForAReady
         {"no video ready", 0, 0, false, [](testing_support::TapDriver& taps, ExtraChoiceDialog& d) { taps.Tap(*d.watchVideoBtn); }, 0, 0,
          false, "No video is available right now. Please try again later."},
         {"a watched video", 0, 0, true,
-         [](testing_support::TapDriver& taps, ExtraChoiceDialog& d) {
+         [this](testing_support::TapDriver& taps, ExtraChoiceDialog& d) {
              taps.Tap(*d.watchVideoBtn);
-             EXPECT_EQ(Host().VideoRequests().back().placement, "extraChoice");
+             EXPECT_EQ(LastVideo(), "extraChoice");
              EndVideo(true);
          },
          0, 0, true, ""},
@@ -241,7 +244,7 @@ TEST_F(LevelDialogsTest, TheExtraChanceIsTakenFromTheStockForDiamondsOrForAReady
             EnterLevel(10101, 1);
             Player().ExtraChoiceNum(c.stock);
             Player().DiamondNum(c.diamonds);
-            Host().SetVideoReady(c.videoReady);
+            host_.SetVideoReady(c.videoReady);
             const int achieved = AchievementProgress(AchievementType::UseExtraOpportunities);
             ExtraChoiceDialog::Show(goal);
             ExtraChoiceDialog& dialog = *Showing<ExtraChoiceDialog>();

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "kitchen/LevelSucceedDialog.h"
 #include "kitchen/TimeLackDialog.h"
 #include "progress/GlobalSaveData.h"
+#include "support/ScriptedHost.h"
 #include "support/StartedClient.h"
 
 namespace {
@@ -31,7 +31,21 @@ protected:
         EnterLevel(levelId, levelId / 10000);
     }
     static TopBar& Bar() { return *Manager().OrderCanvas_->TopBar_; }
-    static GameClient::AdsModule& Host() { return GameClient::Client::Ins()->Ads; }
+    // The interstitials asked for from the index on.
+    std::vector<std::string> Inters(std::size_t from) const {
+        std::vector<std::string> placements;
+        const auto requests = host_.CallsOf("showInterAds");
+        for (std::size_t i = from; i < requests.size(); ++i) placements.push_back(std::get<std::string>(requests[i].args.at(0)));
+        return placements;
+    }
+    // The host's replies to the last video, which reach the game two frames later.
+    void EndVideo(bool started, bool watched) {
+        if (started) host_.StartAd("showVideoAds");
+        host_.FinishAd("showVideoAds", watched);
+        runner_.Frames(2);
+    }
+
+    testing_support::ScriptedHost& host_ = testing_support::ScriptedHost::Install();
     static std::vector<std::string> DialogNames() {
         std::vector<std::string> names;
         for (const auto& shown : Dialogs()) names.push_back(shown.dialog);
@@ -73,11 +87,10 @@ TEST_F(ResultDialogsTest, AWinWithDoubleIncomePaysTwiceTheCoinsAndTheVideoPaysTh
 
     ASSERT_TRUE(win.doubleCoinBtnObj->ActiveInHierarchy());
     taps_.Tap(*win.doubleCoinBtnObj);
-    ASSERT_EQ(Host().VideoRequests().size(), 1u);
-    EXPECT_EQ(Host().VideoRequests()[0].placement, "LevelWin_DoubleCoin");
+    ASSERT_EQ(host_.AdRequests("showVideoAds"), 1u);
+    EXPECT_EQ(host_.LastAdPlacement("showVideoAds"), "LevelWin_DoubleCoin");
     EXPECT_TRUE(LastEvent("金币翻倍"));
-    Host().VideoRequests()[0].start();
-    Host().VideoRequests()[0].finish(true);
+    EndVideo(true, true);
     EXPECT_EQ(Player().CoinsNum(), coins + 148);
     EXPECT_EQ(win.coinNumText->Content(), "148");
     EXPECT_FALSE(win.doubleCoinBtnObj->ActiveSelf());
@@ -90,7 +103,7 @@ TEST_F(ResultDialogsTest, AnUnwatchedDoublingVideoPaysNothingAndBeforeTheTutoria
     LevelSucceedDialog& win = *Showing<LevelSucceedDialog>();
     const int coins = Player().CoinsNum();
     win.OnDoubleCoinClick();
-    Host().VideoRequests().back().finish(false);
+    EndVideo(false, false);
     EXPECT_EQ(Player().CoinsNum(), coins);
     EXPECT_EQ(win.coinNumText->Content(), "37");
     EXPECT_TRUE(win.doubleCoinBtnObj->ActiveSelf());
@@ -165,7 +178,7 @@ TEST_F(ResultDialogsTest, AFailTakesAStaminaPointAndShowsTheMainGoal) {
     EXPECT_EQ(fail.mainGoleTotalNumText->Content(), "/25");
     EXPECT_EQ(fail.mainGoleFinishNumText->Content(), "12");
     EXPECT_FALSE(fail.SecondGoalBlock->ActiveSelf()) << "the level has no side goal";
-    EXPECT_TRUE(Host().InterRequests().empty()) << "neither the first loss nor a level without side goal asks";
+    EXPECT_EQ(host_.AdRequests("showInterAds"), 0u) << "neither the first loss nor a level without side goal asks";
 
     Player().StaminaNum(0);
     fail.OnUIShow({true});
@@ -190,13 +203,10 @@ TEST_F(ResultDialogsTest, TheSideGoalShowsItsIconAndMarkAndAsksForTheInterstitia
         Player().IsFinishGuidance(c.tutorialFinished);
         Player().LoseGameNum(c.lostBefore);
         EnterLevel(11301, 1);  // its side goal is patience
-        const std::size_t asked = Host().InterRequests().size();
+        const std::size_t asked = host_.AdRequests("showInterAds");
         LevelFailDialog::Show(c.kept);
         const LevelFailDialog& fail = *Showing<LevelFailDialog>();
-        std::vector<std::string> inters;
-        for (std::size_t i = asked; i < Host().InterRequests().size(); ++i)
-            inters.push_back(Host().InterRequests()[i].placement);
-        EXPECT_EQ(inters, c.inters) << c.lostBefore;
+        EXPECT_EQ(Inters(asked), c.inters) << c.lostBefore;
         EXPECT_TRUE(fail.SecondGoalBlock->ActiveSelf());
         EXPECT_TRUE(fail.SecondGoalTran->Child(0)->ActiveSelf());
         EXPECT_FALSE(fail.SecondGoalTran->Child(1)->ActiveSelf());

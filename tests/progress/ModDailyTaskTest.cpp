@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/GameClient/Client.h"
 #include "data/json/JArray.h"
 #include "data/security/EncryptedPrefs.h"
 #include "engine/core/Random.h"
@@ -145,6 +146,18 @@ TEST_F(ModDailyTaskTest, CoinIncomeCountsTowardsFullPocket) {
     EXPECT_EQ(pocket->Progress, before);
     player_->CoinsNum(250);
     EXPECT_EQ(pocket->Progress, before + 70);
+}
+
+TEST_F(ModDailyTaskTest, EveryVideoRequestCountsTowardsGainALotWhetherOrNotTheHostAnswers) {
+    EncryptedPrefs::SetLong("FlushTask", UI::TimeUtil::Timestamp());
+    UI::Utils::SaveJson("TodayTask", ZOdirid::Data::Json::JToken::Parse(R"({"x":{"Type":7,"Level":1}})"));
+    ModDailyTask& tasks = Make<ModDailyTask>();
+    const auto videos = Task(tasks, DailyTaskType::GainALot);
+    ASSERT_TRUE(videos);
+    const int before = videos->Progress;
+    GameClient::Client::Ins()->Ads.ShowVideo("dailyBonus", {}, {});
+    GameClient::Client::Ins()->Ads.ShowVideo("freeDiamond", {}, {});
+    EXPECT_EQ(videos->Progress, before + 2);
 }
 
 // Tables with only four task types: the day's set holds all of them.

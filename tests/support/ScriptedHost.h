@@ -23,6 +23,14 @@ public:
         std::vector<engine::platform::HostValue> args;
     };
 
+    // A new scripted host as the running engine's host (set it before the client starts).
+    static ScriptedHost& Install() {
+        auto host = std::make_unique<ScriptedHost>();
+        ScriptedHost& installed = *host;
+        engine::platform::Host::Set(std::move(host));
+        return installed;
+    }
+
     std::string GetFunc(int id) override {
         if (unresolved.count(id)) return {};
         return names_.GetFunc(id);
@@ -46,6 +54,21 @@ public:
         std::thread([this, evt, content] { callbacks->onEvent(evt, content); }).join();
     }
 
+    // Ads: whether the host has a video ready, and its replies to an ad request of method
+    // ("showVideoAds" or "showInterAds"), the last one unless an index is given. A finish without a
+    // status carries no "Status". Replies reach their handlers two frames later.
+    void SetVideoReady(bool ready) { results["isVideoAdsReady"] = ready; }
+    std::size_t AdRequests(const std::string& method) const { return CallsOf(method).size(); }
+    // The placement of the last request of method.
+    std::string LastAdPlacement(const std::string& method) const {
+        const std::vector<HostCall> requests = CallsOf(method);
+        return requests.empty() ? std::string() : std::get<std::string>(requests.back().args.at(0));
+    }
+    void StartAd(const std::string& method, int index = -1) const { Reply(AdReplyId(method, index, 1), "{}"); }
+    void FinishAd(const std::string& method, std::optional<bool> status, int index = -1) const {
+        Reply(AdReplyId(method, index, 2), status ? std::string(R"({"Status":)") + (*status ? "true}" : "false}") : "{}");
+    }
+
     // The recorded calls of one method.
     std::vector<HostCall> CallsOf(const std::string& method) const {
         std::vector<HostCall> matching;
@@ -61,6 +84,12 @@ public:
     std::shared_ptr<engine::platform::HostCallbacks> callbacks;
 
 private:
+    int AdReplyId(const std::string& method, int index, std::size_t arg) const {
+        const std::vector<HostCall> requests = CallsOf(method);
+        const auto at = index < 0 ? requests.size() - 1 : static_cast<std::size_t>(index);
+        return std::get<std::int32_t>(requests.at(at).args.at(arg));
+    }
+
     engine::platform::DesktopHost names_;
 };
 

@@ -56,11 +56,7 @@ std::optional<ReportedEvent> LastReported(const std::string& id) {
 }
 
 StartedClient::StartedClient(engine::Engine& engine, On host) {
-    if (host == On::ScriptedHost) {
-        auto made = std::make_unique<ScriptedHost>();
-        scripted_ = made.get();
-        engine::platform::Host::Set(std::move(made));
-    }
+    if (host == On::ScriptedHost) scripted_ = &ScriptedHost::Install();
     GameClient::Client& client = GameClient::Client::Ins() ? *GameClient::Client::Ins() : GameClient::Client::Create();
     client.Init({});
     // The host's "init" reply is drained at the next frame and handled one frame later.

@@ -16,6 +16,7 @@
 #include "progress/ModAchievement.h"
 #include "progress/ModSign.h"
 #include "progress/ModulesFixture.h"
+#include "support/ScriptedHost.h"
 #include "support/StartedClient.h"
 #include "support/Toasts.h"
 
@@ -35,7 +36,7 @@ protected:
         tables.DailySignRewardConfig = std::make_shared<const engine::res::TextAsset>(
             R"({"Daily": {"Columes": ["day", "diamonds"], "Values": [[1, 5], [2, 10], [3, 20], [4, 20], [5, 25], [6, 30], [7, 50]]}})");
         tables.ReadTable();
-        GameClient::Client::Create();
+        client_ = std::make_unique<testing_support::StartedClient>(*engine_, testing_support::StartedClient::On::ScriptedHost);
         engine::SceneObject::Create("ModMenu")->AddComponent<ModAd>();
         Make<ModAchievement>();
         engine_->Step(0.0f);
@@ -60,14 +61,15 @@ protected:
         engine_->Step(0.0f);
         return Open();
     }
-    static void VideoReady(bool ready) { GameClient::Client::Ins()->Ads.SetVideoReady(ready); }
+    void VideoReady(bool ready) const { Host().SetVideoReady(ready); }
     // Answers the last video request.
-    static void VideoEnds(bool watched) {
-        const auto& request = Ads().VideoRequests().back();
-        request.start();
-        request.finish(watched);
+    void VideoEnds(bool watched) {
+        Host().StartAd("showVideoAds");
+        Host().FinishAd("showVideoAds", watched);
+        engine_->Step(0.0f);
+        engine_->Step(0.0f);
     }
-    static GameClient::AdsModule& Ads() { return GameClient::Client::Ins()->Ads; }
+    testing_support::ScriptedHost& Host() const { return *client_->Scripted(); }
 
     int Diamonds() const { return player_->DiamondNum(); }
     static bool Enabled(const engine::Handle<engine::gui::Button>& button) { return button->Interactable(); }
@@ -81,6 +83,8 @@ protected:
         for (const auto& [name, value] : fired.back().params) params.emplace_back(name, fired.back().Param(name));
         return params;
     }
+
+    std::unique_ptr<testing_support::StartedClient> client_;
 };
 
 TEST_F(DailyBonusDialogTest, ANormalClaimPaysTheDayAndLeavesTheVideoWhichThenPaysTheDayAgain) {
@@ -107,7 +111,7 @@ TEST_F(DailyBonusDialogTest, ANormalClaimPaysTheDayAndLeavesTheVideoWhichThenPay
 
     VideoReady(true);
     again.DoubleBtn->Clicked().Invoke();
-    EXPECT_EQ(Ads().VideoRequests().back().placement, "daily_bonus");
+    EXPECT_EQ(Host().LastAdPlacement("showVideoAds"), "daily_bonus");
     EXPECT_EQ(Diamonds(), before + kDay3Reward) << "nothing before the video ends";
     VideoEnds(true);
     EXPECT_EQ(Diamonds(), before + 2 * kDay3Reward);
@@ -130,11 +134,11 @@ TEST_F(DailyBonusDialogTest, AVideoFirstPaysDoubleAndGreysBothAlsoAfterReopening
 
 TEST_F(DailyBonusDialogTest, NoReadyVideoOnlyShowsTheTipAndAnUnfinishedOneClaimsNothing) {
     const int before = Diamonds();
-    const std::size_t requests = Ads().VideoRequests().size();
+    const std::size_t requests = Host().AdRequests("showVideoAds");
     UI::DailyBonusDialog& dialog = Open();
     dialog.DoubleBtn->Clicked().Invoke();
     EXPECT_EQ(testing_support::ShownToast(), LocalizedUtil::T("UI_DAILYBONUSDIALOG_ONDOUBLECLICK"));
-    EXPECT_EQ(Ads().VideoRequests().size(), requests);
+    EXPECT_EQ(Host().AdRequests("showVideoAds"), requests);
 
     VideoReady(true);
     dialog.DoubleBtn->Clicked().Invoke();
