@@ -9,13 +9,13 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
-#include "client/GameClient/Client.h"
 #include "kitchen/KitchenFixture.h"
 #include "kitchen/ShownDialogs.h"
 #include "lobby/LevelCellManager.h"
 #include "lobby/LobbyUIMod.h"
 #include "lobby/UI/MainBoard.h"
 #include "progress/GlobalData.h"
+#include "support/ScriptedHost.h"
 
 namespace lobby_test {
 
@@ -93,16 +93,18 @@ protected:
         return top ? top->GetComponent<Screen>() : nullptr;
     }
 
-    static GameClient::AdsModule& Ads() { return GameClient::Client::Ins()->Ads; }
-    static void VideoReady(bool ready) { Ads().SetVideoReady(ready); }
-    // Answers the last video request: it showed, then ended watched or not.
+    void VideoReady(bool ready) const { host_.SetVideoReady(ready); }
+    std::size_t VideoRequests() const { return host_.AdRequests("showVideoAds"); }
+    std::string LastVideo() const { return host_.LastAdPlacement("showVideoAds"); }
+    // Answers the last video request: it showed, then ended watched or not; the replies reach the
+    // game two frames later.
     void VideoEnds(bool watched) {
-        const auto& request = Ads().VideoRequests().back();
-        request.start();
-        request.finish(watched);
-        runner_.Frames(1);
+        host_.StartAd("showVideoAds");
+        host_.FinishAd("showVideoAds", watched);
+        runner_.Frames(2);
     }
 
+    testing_support::ScriptedHost& host_ = testing_support::ScriptedHost::Install();
     bool inGame_ = false;
 };
 

@@ -133,12 +133,12 @@ TEST_F(StaminaTest, AVideoGivesOnePointOnlyWhenWatchedToTheEnd) {
     UI::StaminaDialog& dialog = OpenByPlus();
     taps_.Tap(*dialog.WatchBtn);
     EXPECT_EQ(testing_support::ShownToast(), LocalizedUtil::T("UI_DAILYBONUSDIALOG_ONDOUBLECLICK"));
-    EXPECT_TRUE(Ads().VideoRequests().empty());
+    EXPECT_TRUE(VideoRequests() == 0u);
 
     VideoReady(true);
     taps_.Tap(*dialog.WatchBtn);
-    ASSERT_EQ(Ads().VideoRequests().size(), 1u);
-    EXPECT_EQ(Ads().VideoRequests().back().placement, "stamina_reward_video");
+    ASSERT_EQ(VideoRequests(), 1u);
+    EXPECT_EQ(LastVideo(), "stamina_reward_video");
     VideoEnds(false);
     EXPECT_EQ(Stamina(), 2);
     EXPECT_TRUE(TopScreenIs("StaminaDialog"));

@@ -125,12 +125,12 @@ TEST_F(PiggyBankTest, CollectingPaysTheBankForAWatchedVideoAndOneConfirmClosesBo
     VideoReady(false);
     taps_.Tap(*dialog.GetDiamondBtn);
     EXPECT_EQ(testing_support::ShownToast(), LocalizedUtil::T("UI_DAILYBONUSDIALOG_ONDOUBLECLICK"));
-    EXPECT_TRUE(Ads().VideoRequests().empty());
+    EXPECT_TRUE(VideoRequests() == 0u);
 
     VideoReady(true);
     taps_.Tap(*dialog.GetDiamondBtn);
-    ASSERT_EQ(Ads().VideoRequests().size(), 1u);
-    EXPECT_EQ(Ads().VideoRequests().back().placement, "pigBankDiamond");
+    ASSERT_EQ(VideoRequests(), 1u);
+    EXPECT_EQ(LastVideo(), "pigBankDiamond");
     const auto collected = testing_support::LastReported("存钱罐收钱");
     ASSERT_TRUE(collected) << "sent at the request";
     EXPECT_TRUE(collected->params.empty());
