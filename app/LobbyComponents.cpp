@@ -47,6 +47,12 @@
 #include "lobby/UI/UIFadeIn.h"
 #include "lobby/UI/WaitTip.h"
 #include "lobby/UnlockPro.h"
+#include "lobby/ItemUnlockTipDialog.h"
+#include "lobby/UI/HallOneShopBoard.h"
+#include "lobby/UI/RestaurantLvmaxDialog.h"
+#include "lobby/UI/RestaurantUnlockDialog.h"
+#include "lobby/UI/RestaurantUpgradeDialog.h"
+#include "lobby/UI/ShopGoodsItem.h"
 
 namespace fourkitchens {
 
@@ -83,6 +89,12 @@ void RegisterLobbyComponents() {
     ComponentTypes::Register<RoleAnimControl>();
     ComponentTypes::Register<Tutorial>();
     ComponentTypes::Register<UnlockPro>();
+    ComponentTypes::Register<UI::HallOneShopBoard>();
+    ComponentTypes::Register<UI::ShopGoodsItem>();
+    ComponentTypes::Register<ItemUnlockTipDialog>();
+    ComponentTypes::Register<UI::RestaurantLvmaxDialog>();
+    ComponentTypes::Register<UI::RestaurantUnlockDialog>();
+    ComponentTypes::Register<UI::RestaurantUpgradeDialog>();
     ComponentTypes::Register<UI::DiamondNum>();
     ComponentTypes::Register<UI::LevelItemCell>();
     ComponentTypes::Register<UI::MainBGManager>();

@@ -169,6 +169,26 @@ def top_bar():
     }
 
 
+def unlock_pro(hall):
+    """A restaurant's progress badge under its shop button: stars still missing, or upgrade / full."""
+    path = f"MainBoard/BottomBar/UnlockPro{hall}"
+    badge = {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [150, 34]}
+    def state(name, color, label, key=None):
+        node = image(name, badge, color=color, active=False)
+        node["children"] = [text("Text", label, 24, full(), key=key)]
+        return node
+    return {"name": f"UnlockPro{hall}",
+            "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "anchoredPosition": [-270 + (hall - 1) * 180, -112],
+                     "sizeDelta": [150, 34]},
+            "components": [{"type": "UnlockPro", "fields": {
+                "hallIndex": hall, "proObj": f"{path}/Pro", "upgradeObj": f"{path}/Upgrade",
+                "fullLevelObj": f"{path}/Full", "newObj": f"{path}/New"}}],
+            "children": [state("Pro", [0.2, 0.1, 0.05, 0.8], "0/0"),
+                         state("Upgrade", [0.25, 0.6, 0.25, 1], "Upgrade", "Hall_upgrade"),
+                         state("Full", [0.95, 0.75, 0.2, 1], "MAX"),
+                         state("New", [0.9, 0.2, 0.2, 1], "New", "Hall_new")]}
+
+
 def bottom_bar():
     halls = [button(f"ResShop{h}", f"Shop {h}", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
                                                  "anchoredPosition": [-270 + (h - 1) * 180, -55], "sizeDelta": [160, 80]},
@@ -182,10 +202,7 @@ def bottom_bar():
         "name": "BottomBar",
         "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "sizeDelta": [0, BOTTOM_BAR]},
         "components": [{"type": "Image", "fields": {"color": [0.45, 0.22, 0.10, 0.85]}}],
-        "children": halls + menu_buttons + [
-            {"name": f"UnlockPro{h}", "rect": {"sizeDelta": [0, 0]},
-             "components": [{"type": "UnlockPro", "fields": {"hallIndex": h}}]} for h in range(1, 5)
-        ],
+        "children": halls + menu_buttons + [unlock_pro(h) for h in range(1, 5)],
     }
 
 

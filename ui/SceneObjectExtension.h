@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 
 // Helpers on scene objects.
@@ -12,5 +13,9 @@ public:
     static T& GetOrAddComponent(engine::SceneObject& object) {
         if (T* found = object.GetComponent<T>()) return *found;
         return *object.AddComponent<T>();
+    }
+    // Shows or hides an object that a template may leave out.
+    static void SetShown(const engine::Handle<engine::SceneObject>& object, bool shown) {
+        if (engine::SceneObject* live = object.Get()) live->SetActive(shown);
     }
 };

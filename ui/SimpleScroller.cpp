@@ -17,6 +17,7 @@ void SimpleScroller::OnCreate() {
     if (cellTemplate) settings.cellTemplate = cellTemplate;
     if (viewport) settings.viewport = viewport;
     if (content) settings.content = content;
+    if (cellsPerLine > 0) settings.cellsPerLine = cellsPerLine;
     // A list laid out in a file makes its cells as copies of the template.
     if (!settings.makeCell)
         settings.makeCell = [](const LayoutRect& cell, SceneObject& parent) {

@@ -26,11 +26,14 @@ public:
     engine::Handle<engine::gui::LayoutRect> cellTemplate;
     engine::Handle<engine::gui::LayoutRect> viewport;
     engine::Handle<engine::gui::LayoutRect> content;
+    // Cells across the scrolling direction; 0 keeps the setting given in code.
+    int cellsPerLine = 0;
 
     static void Fields(ZOdirid::Data::Json::FieldVisitor& v) {
         v.Field("cellTemplate", &SimpleScroller::cellTemplate);
         v.Field("viewport", &SimpleScroller::viewport);
         v.Field("content", &SimpleScroller::content);
+        v.Field("cellsPerLine", &SimpleScroller::cellsPerLine);
     }
 
     // The list shown: the owner's list itself, not a copy. Setting it alone does not refresh the grid.

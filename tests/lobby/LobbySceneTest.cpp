@@ -13,6 +13,7 @@
 #include "lobby/LobbyUIMod.h"
 #include "lobby/StaminaBtn.h"
 #include "lobby/UI/DailyBonusDialog.h"
+#include "lobby/UI/HallOneShopBoard.h"
 #include "lobby/RedPointController.h"
 #include "progress/DataController.h"
 #include "lobby/LevelCellManager.h"
@@ -158,9 +159,15 @@ TEST_F(LobbySceneTest, EveryBoardButtonOpensItsScreenOrRecordsItsCall) {
     EnterLobby([](GlobalData& player) { StarTotal(player, 120); });
     CloseSignIn();
     const std::string board = PathOf(Board().Owner());
-    for (const char* button : {"BottomBar/ShopBtn", "BottomBar/ResShop1", "BottomBar/ResShop4"})
-        taps_.Tap(board + "/" + button);
-    EXPECT_EQ(ShownNames(), (std::vector<std::string>{"ShopDialog", "HallOneShopBoard 1", "HallOneShopBoard 4"}));
+    taps_.Tap(board + "/BottomBar/ShopBtn");
+    EXPECT_EQ(ShownNames(), (std::vector<std::string>{"ShopDialog"}));
+    for (int hall : {1, 4}) {
+        taps_.Tap(board + "/BottomBar/ResShop" + std::to_string(hall));
+        ASSERT_TRUE(TopScreenIs("HallShopBoard")) << hall;
+        EXPECT_EQ(UI::HallOneShopBoard::Ins()->cutHallIndex, hall);
+        LobbyUIMod::Ins()->Back(true);
+        runner_.Frames(1);
+    }
     taps_.Tap(board + "/BottomBar/PiggyBankBtn");
     EXPECT_TRUE(TopScreenIs("PiggyBankDialog"));
     LobbyUIMod::Ins()->Back(true);

@@ -92,9 +92,11 @@ TEST_F(UiShot, ExplainsWhatItCannotDo) {
     EXPECT_THAT(help.output, HasSubstr("usage: uishot (--template PATH | --scene NAME)"));
 }
 
-TEST_F(UiShot, RendersTheShippedMessageAndSettingScreens) {
-    for (const char* name : {"UI/CommonDialog", "UI/CommonTip", "UI/SettingDialog", "UI/LocalizationBoard",
-                             "UI/StaminaDialog", "UI/PiggyBankDialog"}) {
+TEST_F(UiShot, RendersTheShippedMessageSettingShopAndMetaScreens) {
+    for (const char* name : {"UI/CommonDialog", "UI/CommonTip", "UI/SettingDialog", "UI/LocalizationBoard", "UI/StaminaDialog",
+                             "UI/PiggyBankDialog", "UI/HallShopBoard", "UI/Dialog/ItemUnlockTipDialog", "UI/RestaurantLvmaxDialog",
+                             "UI/RestaurantUnlockDialog", "UI/RestaurantUpgradeDialog", "UI/AchievementDialog",
+                             "UI/DailyBonusDialog"}) {
         const std::filesystem::path out = dir_ / "shot.png";
         const Outcome run = Run(std::string("--template ") + name + " --size 750x1334 --out " + out.string());
         ASSERT_EQ(run.status, 0) << name << ": " << run.output;

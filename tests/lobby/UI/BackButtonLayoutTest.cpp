@@ -18,7 +18,7 @@ int Count(const std::string& text, const std::string& word) {
 // and the screens that must not close that way (the board, the tutorial's screens, the message
 // dialog, the client stack's screens) carry none.
 TEST(BackButtonLayout, AtMostOnePerTemplateAndNoneWhereTheKeyMustNotClose) {
-    const std::set<std::string> none = {"MainBoard", "LevelChoiceDialog", "HallOneShopBoard", "ItemTip", "CommonDialog",
+    const std::set<std::string> none = {"MainBoard", "LevelChoiceDialog", "HallShopBoard", "ItemUnlockTipDialog", "CommonDialog",
                                         "LocalizationBoard"};
     int templates = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(FK_SOURCE_ASSETS_DIR) / "UI")) {
