@@ -253,6 +253,46 @@ bool Lexer::Word(int expected, int next_state, bool completes) {
     return true;
 }
 
+// The inside of a string in either quote: the closing quote hands over to close_state, a backslash
+// to the escape state, which comes back to this_state.
+bool Lexer::QuotedString(char quote, int this_state, int close_state) {
+    for (;;) {
+        CopyStringRun(quote);
+        if (!GetChar()) return true;
+        if (input_char_ == quote) {
+            UngetChar();
+            Complete(close_state);
+            return true;
+        }
+        if (input_char_ == '\\') {
+            fsm_context_.StateStack = this_state;
+            fsm_context_.NextState = 21;
+            return true;
+        }
+        Append(input_char_);
+    }
+}
+
+// A string token ends as a double-quoted one whichever quote it began with.
+bool Lexer::ClosingQuote(char quote) {
+    GetChar();
+    if (input_char_ != quote) return false;
+    input_char_ = '"';
+    Complete(1);
+    return true;
+}
+
+// Inside a comment: everything up to c is passed over, then next_state reads on.
+bool Lexer::SkipTo(int c, int next_state) {
+    while (GetChar()) {
+        if (input_char_ == c) {
+            fsm_context_.NextState = next_state;
+            return true;
+        }
+    }
+    return true;
+}
+
 // White space ends a number and is consumed; , ] } end it and are read again by state 1.
 bool Lexer::NumberEnd() {
     if (IsWhiteSpace(input_char_)) {
@@ -468,30 +508,9 @@ bool Lexer::State16() { return Word('u', 17, false); }
 bool Lexer::State17() { return Word('l', 18, false); }
 bool Lexer::State18() { return Word('l', 1, true); }
 
-bool Lexer::State19() {
-    for (;;) {
-        CopyStringRun('"');
-        if (!GetChar()) return true;
-        if (input_char_ == '"') {
-            UngetChar();
-            Complete(20);
-            return true;
-        }
-        if (input_char_ == '\\') {
-            fsm_context_.StateStack = 19;
-            fsm_context_.NextState = 21;
-            return true;
-        }
-        Append(input_char_);
-    }
-}
+bool Lexer::State19() { return QuotedString('"', 19, 20); }
 
-bool Lexer::State20() {
-    GetChar();
-    if (input_char_ != '"') return false;
-    Complete(1);
-    return true;
-}
+bool Lexer::State20() { return ClosingQuote('"'); }
 
 bool Lexer::State21() {
     GetChar();
@@ -534,31 +553,9 @@ bool Lexer::State22() {
     return true;
 }
 
-bool Lexer::State23() {
-    for (;;) {
-        CopyStringRun('\'');
-        if (!GetChar()) return true;
-        if (input_char_ == '\'') {
-            UngetChar();
-            Complete(24);
-            return true;
-        }
-        if (input_char_ == '\\') {
-            fsm_context_.StateStack = 23;
-            fsm_context_.NextState = 21;
-            return true;
-        }
-        Append(input_char_);
-    }
-}
+bool Lexer::State23() { return QuotedString('\'', 23, 24); }
 
-bool Lexer::State24() {
-    GetChar();
-    if (input_char_ != '\'') return false;
-    input_char_ = '"';
-    Complete(1);
-    return true;
-}
+bool Lexer::State24() { return ClosingQuote('\''); }
 
 bool Lexer::State25() {
     GetChar();
@@ -573,25 +570,9 @@ bool Lexer::State25() {
     return false;
 }
 
-bool Lexer::State26() {
-    while (GetChar()) {
-        if (input_char_ == '\n') {
-            fsm_context_.NextState = 1;
-            return true;
-        }
-    }
-    return true;
-}
+bool Lexer::State26() { return SkipTo('\n', 1); }
 
-bool Lexer::State27() {
-    while (GetChar()) {
-        if (input_char_ == '*') {
-            fsm_context_.NextState = 28;
-            return true;
-        }
-    }
-    return true;
-}
+bool Lexer::State27() { return SkipTo('*', 28); }
 
 bool Lexer::State28() {
     while (GetChar()) {

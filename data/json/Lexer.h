@@ -59,6 +59,9 @@ private:
     bool Word(int expected, int next_state, bool completes);
     bool NumberEnd();
     void CopyStringRun(char quote);
+    bool QuotedString(char quote, int this_state, int close_state);
+    bool ClosingQuote(char quote);
+    bool SkipTo(int c, int next_state);
     void SkipWhiteSpaceRun();
     void AppendDigitRun();
 
