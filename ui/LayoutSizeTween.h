@@ -29,15 +29,6 @@ protected:
     // from × (1 − f) + to × f, unclamped, rounded to the nearest integer.
     void OnUpdate(float factor, bool isFinished) override;
 
-    template <class T>
-    static T* BeginSize(engine::gui::LayoutRect& rect, float duration, std::int32_t size) {
-        T* tween = UITweener::Begin<T>(rect.Owner(), duration);
-        tween->from = tween->value();
-        tween->to = size;
-        tween->FinishBeginAtOnce();
-        return tween;
-    }
-
 private:
     engine::gui::LayoutRect* Target();
 

@@ -37,9 +37,5 @@ void TweenAlpha::OnUpdate(float factor, bool) {
 }
 
 TweenAlpha* TweenAlpha::Begin(engine::SceneObject& object, float duration, float alpha) {
-    TweenAlpha* tween = UITweener::Begin<TweenAlpha>(object, duration);
-    tween->from = tween->value();
-    tween->to = alpha;
-    tween->FinishBeginAtOnce();
-    return tween;
+    return BeginTo<TweenAlpha>(object, duration, alpha);
 }

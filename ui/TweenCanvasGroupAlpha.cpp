@@ -16,9 +16,5 @@ void TweenCanvasGroupAlpha::OnUpdate(float factor, bool) {
 }
 
 TweenCanvasGroupAlpha* TweenCanvasGroupAlpha::Begin(engine::SceneObject& object, float duration, float alpha) {
-    TweenCanvasGroupAlpha* tween = UITweener::Begin<TweenCanvasGroupAlpha>(object, duration);
-    tween->from = tween->value();
-    tween->to = alpha;
-    tween->FinishBeginAtOnce();
-    return tween;
+    return BeginTo<TweenCanvasGroupAlpha>(object, duration, alpha);
 }

@@ -34,9 +34,5 @@ void TweenColor::SetValue(Color color) {
 void TweenColor::OnUpdate(float factor, bool) { SetValue(engine::gui::Lerp(from, to, factor)); }
 
 TweenColor* TweenColor::Begin(engine::SceneObject& object, float duration, Color color) {
-    TweenColor* tween = UITweener::Begin<TweenColor>(object, duration);
-    tween->from = tween->value();
-    tween->to = color;
-    tween->FinishBeginAtOnce();
-    return tween;
+    return BeginTo<TweenColor>(object, duration, color);
 }

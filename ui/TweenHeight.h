@@ -9,6 +9,6 @@ public:
 
     // From the current height, truncated to an integer, to `height`.
     static TweenHeight* Begin(engine::gui::LayoutRect& rect, float duration, std::int32_t height) {
-        return BeginSize<TweenHeight>(rect, duration, height);
+        return BeginTo<TweenHeight>(rect.Owner(), duration, height);
     }
 };

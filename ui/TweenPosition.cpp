@@ -34,10 +34,6 @@ void TweenPosition::SetValue(engine::Vec3 position) {
 void TweenPosition::OnUpdate(float factor, bool) { SetValue(from * (1 - factor) + to * factor); }
 
 TweenPosition* TweenPosition::Begin(engine::SceneObject& object, float duration, engine::Vec3 pos, bool isWorldSpace) {
-    TweenPosition* tween = UITweener::Begin<TweenPosition>(object, duration);
-    tween->from = tween->value();
-    tween->to = pos;
-    tween->worldSpace = isWorldSpace;
-    tween->FinishBeginAtOnce();
-    return tween;
+    return BeginTo<TweenPosition>(object, duration, pos,
+                                  [isWorldSpace](TweenPosition& tween) { tween.worldSpace = isWorldSpace; });
 }

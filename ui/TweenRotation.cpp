@@ -29,10 +29,6 @@ void TweenRotation::OnUpdate(float factor, bool) {
 }
 
 TweenRotation* TweenRotation::Begin(engine::SceneObject& object, float duration, engine::Vec3 rot, bool isWorldSpace) {
-    TweenRotation* tween = UITweener::Begin<TweenRotation>(object, duration);
-    tween->from = tween->value();
-    tween->to = rot;
-    tween->worldSpace = isWorldSpace;
-    tween->FinishBeginAtOnce();
-    return tween;
+    return BeginTo<TweenRotation>(object, duration, rot,
+                                  [isWorldSpace](TweenRotation& tween) { tween.worldSpace = isWorldSpace; });
 }

@@ -25,10 +25,6 @@ void TweenSlider::OnUpdate(float factor, bool isFinished) {
 }
 
 TweenSlider* TweenSlider::Begin(engine::gui::Slider& slider, float duration, float delay, float from, float to) {
-    TweenSlider* tween = UITweener::Begin<TweenSlider>(slider.Owner(), duration);
-    tween->from = from;
-    tween->to = to;
-    tween->delay = delay;
-    tween->FinishBeginAtOnce();
-    return tween;
+    return BeginFromTo<TweenSlider>(slider.Owner(), duration, from, to,
+                                    [delay](TweenSlider& tween) { tween.delay = delay; });
 }

@@ -28,10 +28,5 @@ void TweenText::OnUpdate(float factor, bool isFinished) {
 }
 
 TweenText* TweenText::Begin(engine::gui::Text& label, float duration, float delay, float from, float to) {
-    TweenText* tween = UITweener::Begin<TweenText>(label.Owner(), duration);
-    tween->from = from;
-    tween->to = to;
-    tween->delay = delay;
-    tween->FinishBeginAtOnce();
-    return tween;
+    return BeginFromTo<TweenText>(label.Owner(), duration, from, to, [delay](TweenText& tween) { tween.delay = delay; });
 }

@@ -44,9 +44,5 @@ void TweenTransform::OnUpdate(float factor, bool isFinished) {
 
 TweenTransform* TweenTransform::Begin(engine::SceneObject& object, float duration, engine::SceneObject* from,
                                       engine::SceneObject* to) {
-    TweenTransform* tween = UITweener::Begin<TweenTransform>(object, duration);
-    tween->from = from;
-    tween->to = to;
-    tween->FinishBeginAtOnce();
-    return tween;
+    return BeginFromTo<TweenTransform>(object, duration, from, to);
 }

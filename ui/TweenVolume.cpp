@@ -26,9 +26,5 @@ void TweenVolume::SetValue(float volume) {
 }
 
 TweenVolume* TweenVolume::Begin(engine::SceneObject& object, float duration, float targetVolume) {
-    TweenVolume* tween = UITweener::Begin<TweenVolume>(object, duration);
-    tween->from = tween->value();
-    tween->to = targetVolume;
-    tween->FinishBeginAtOnce();
-    return tween;
+    return BeginTo<TweenVolume>(object, duration, targetVolume);
 }

@@ -9,6 +9,6 @@ public:
 
     // From the current width, truncated to an integer, to `width`.
     static TweenWidth* Begin(engine::gui::LayoutRect& rect, float duration, std::int32_t width) {
-        return BeginSize<TweenWidth>(rect, duration, width);
+        return BeginTo<TweenWidth>(rect.Owner(), duration, width);
     }
 };

@@ -85,10 +85,32 @@ public:
         return tween;
     }
 
+    // Does nothing: the set-up of a typed start that needs none.
+    struct NoSetUp {
+        void operator()(const UITweener&) const {}
+    };
+
+    // Begin<T> for a run from the property's current value to `to`; setUp sets what else the run
+    // needs before a run of no length ends at once.
+    template <class T, class To, class SetUp = NoSetUp>
+        requires std::derived_from<T, UITweener>
+    static T* BeginTo(engine::SceneObject& object, float duration, const To& to, SetUp setUp = {}) {
+        T* tween = Begin<T>(object, duration);
+        return StartRun(tween, tween->value(), to, setUp);
+    }
+
+    // Begin<T> for a run from `from` to `to`; setUp as for BeginTo.
+    template <class T, class From, class To, class SetUp = NoSetUp>
+        requires std::derived_from<T, UITweener>
+    static T* BeginFromTo(engine::SceneObject& object, float duration, const From& from, const To& to,
+                          SetUp setUp = {}) {
+        return StartRun(Begin<T>(object, duration), from, to, setUp);
+    }
+
 protected:
     // Writes the property for an eased factor (which may leave 0...1 for overshooting eases).
     virtual void OnUpdate(float factor, bool isFinished) = 0;
-    // Typed starts call this after setting from and to: a run of no length ends at once.
+    // A run of no length ends at once (BeginTo and BeginFromTo call it after setting from and to).
     void FinishBeginAtOnce();
 
     void OnStart() override;
@@ -96,6 +118,15 @@ protected:
     void OnDisabled() override;
 
 private:
+    template <class T, class From, class To, class SetUp>
+    static T* StartRun(T* tween, const From& from, const To& to, SetUp& setUp) {
+        tween->from = from;
+        tween->to = to;
+        setUp(*tween);
+        tween->FinishBeginAtOnce();
+        return tween;
+    }
+
     void Restart(float duration);
     void Advance();
     void Finish();
