@@ -9,10 +9,9 @@ namespace VUI {
 
 engine::SceneObject* UIPool::Spawn(const PrefabPtr& prefab) {
     if (!prefab) throw std::invalid_argument("UIPool.Spawn on \"" + Name() + "\": the template is missing");
-    PrefabList& entry = _prefabToList[prefab.get()];
-    if (!entry.list) entry = {prefab, std::make_unique<UIPoolObjList>()};
-    engine::SceneObject* ins = entry.list->Spawn(*prefab, Owner());
-    _insToList[ins->Id()] = entry.list.get();
+    UIPoolObjList& list = _prefabToList.ListOf(prefab);
+    engine::SceneObject* ins = list.Spawn(*prefab, Owner());
+    _insToList[ins->Id()] = &list;
     ins->SetActive(true);
     for (IUIPoolBehaviour* behaviour : ins->GetComponents<IUIPoolBehaviour>()) behaviour->OnUISpawned();
     return ins;
@@ -34,8 +33,7 @@ void UIPool::Despawn(engine::SceneObject* ins, bool destroy) {
 }
 
 void UIPool::Clean(bool destroy) {
-    for (auto& [prefab, entry] : _prefabToList) entry.list->Clean(destroy);
-    _prefabToList.clear();
+    _prefabToList.Clean(destroy);
     _insToList.clear();
 }
 

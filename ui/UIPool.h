@@ -1,12 +1,12 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
 #include "engine/layout/Template.h"
 #include "engine/core/TypeNames.h"
+#include "ui/PoolIndex.h"
 #include "ui/UIPoolObjList.h"
 
 namespace VUI {
@@ -26,15 +26,8 @@ public:
     void Clean(bool destroy);
 
 private:
-    struct PrefabList {
-        PrefabPtr prefab;  // keeps the template alive as long as the pool knows it
-        std::unique_ptr<UIPoolObjList> list;
-    };
-
-    // Instances are keyed by object id: an instance destroyed from outside stays recorded until
-    // Clean, but its id never resolves again, so the stale entry is never read.
-    std::unordered_map<const engine::layout::Template*, PrefabList> _prefabToList;
-    std::unordered_map<engine::ObjectId, UIPoolObjList*> _insToList;
+    PoolIndex<UIPoolObjList> _prefabToList;
+    PoolInstanceIndex<UIPoolObjList> _insToList;
 };
 
 }  // namespace VUI

@@ -17,7 +17,7 @@ void Pool::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
 }
 
 void Pool::OnCreate() {
-    _prefabToList.clear();
+    _prefabToList = {};
     _insToList.clear();
 }
 
@@ -29,10 +29,9 @@ engine::SceneObject* Pool::Spawn(const TemplatePtr& prefab, engine::Vec3 positio
 
 engine::SceneObject* Pool::Spawn(const TemplatePtr& prefab, engine::Vec3 position, engine::Quaternion rotation) {
     if (!prefab) throw std::invalid_argument("Pool.Spawn on \"" + Name() + "\": the template is missing");
-    TemplateList& entry = _prefabToList[prefab.get()];
-    if (!entry.list) entry = {prefab, std::make_unique<PoolObjList>()};
-    engine::SceneObject* ins = entry.list->Spawn(*prefab, position, rotation);
-    _insToList[ins->Id()] = entry.list.get();
+    PoolObjList& list = _prefabToList.ListOf(prefab);
+    engine::SceneObject* ins = list.Spawn(*prefab, position, rotation);
+    _insToList[ins->Id()] = &list;
     if (_asParentWhenSpawn) engine::gui::Reparent(*ins, &Owner(), true);
     ins->SetActive(true);
     if (_sendPoolMsg)
@@ -57,17 +56,16 @@ void Pool::Despawn(engine::SceneObject* ins) {
 }
 
 void Pool::DespawnAll(const TemplatePtr& prefab) {
-    auto found = prefab ? _prefabToList.find(prefab.get()) : _prefabToList.end();
-    if (found == _prefabToList.end())
+    PoolObjList* list = prefab ? _prefabToList.Find(prefab.get()) : nullptr;
+    if (!list)
         throw std::invalid_argument("没有找到prefab对应的实例池" + (prefab ? prefab->RootName() : std::string("null")));
-    const std::vector<engine::Handle<engine::SceneObject>> spawned = found->second.list->Spawned();
+    const std::vector<engine::Handle<engine::SceneObject>> spawned = list->Spawned();
     for (const engine::Handle<engine::SceneObject>& handle : spawned)
         if (engine::SceneObject* ins = handle.Get()) Despawn(ins);
 }
 
 void Pool::Clean(bool destroy) {
-    for (auto& [prefab, entry] : _prefabToList) entry.list->Clean(destroy);
-    _prefabToList.clear();
+    _prefabToList.Clean(destroy);
     _insToList.clear();
 }
 

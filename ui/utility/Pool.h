@@ -1,14 +1,12 @@
 #pragma once
 
-#include <memory>
-#include <unordered_map>
-
 #include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Vec.h"
 #include "engine/core/TypeNames.h"
+#include "ui/PoolIndex.h"
 #include "ui/utility/PoolObjList.h"
 
 namespace OrloUtility {
@@ -45,15 +43,8 @@ protected:
     void OnCreate() override;
 
 private:
-    struct TemplateList {
-        TemplatePtr prefab;  // keeps the template alive as long as the pool knows it
-        std::unique_ptr<PoolObjList> list;
-    };
-
-    // Instances are keyed by object id: one destroyed from outside stays recorded until Clean, but
-    // its id never resolves again, so the stale entry is never read.
-    std::unordered_map<const engine::layout::Template*, TemplateList> _prefabToList;
-    std::unordered_map<engine::ObjectId, PoolObjList*> _insToList;
+    VUI::PoolIndex<PoolObjList> _prefabToList;
+    VUI::PoolInstanceIndex<PoolObjList> _insToList;
 };
 
 }  // namespace OrloUtility
