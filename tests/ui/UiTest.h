@@ -12,26 +12,16 @@
 #include "engine/gui/LayoutRect.h"
 #include "engine/gui/Screen.h"
 #include "support/FakeClockOptions.h"
+#include "support/SceneTest.h"
 
 namespace ui_test {
 
 // A fresh engine stepped at 8 frames a second, so that times and factors stay exact in binary.
-class UiTest : public testing::Test {
+class UiTest : public testing_support::SceneTest {
 protected:
     static constexpr float kFrame = 0.125f;
 
-    UiTest() { engine::gui::Screen::SetSize(750, 1334); }
-
-    static engine::gui::LayoutRect& MakeRect(const std::string& name, engine::SceneObject* parent,
-                                             engine::Vec2 size = {100, 100}) {
-        engine::SceneObject* object = engine::SceneObject::Create(name, parent);
-        auto* rect = object->AddComponent<engine::gui::LayoutRect>();
-        rect->SetSizeDelta(size);
-        return *rect;
-    }
-
-    engine::Engine engine_{testing_support::FakeClockOptions()};
-    engine::HeadlessRunner runner_{engine_, kFrame};
+    UiTest() : SceneTest(kFrame) {}
 };
 
 }  // namespace ui_test
