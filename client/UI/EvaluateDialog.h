@@ -1,16 +1,10 @@
 #pragma once
 
+#include "client/UI/CountedOpenings.h"
+
 namespace UI {
 
 // The rating dialog. Until the screen exists, a call only counts the openings of the run.
-class EvaluateDialog {
-public:
-    static void Show() { ++opened_; }
-    static int Opened() { return opened_; }
-    static void ClearOpened() { opened_ = 0; }
-
-private:
-    inline static int opened_ = 0;
-};
+class EvaluateDialog : public CountedOpenings<EvaluateDialog> {};
 
 }  // namespace UI
