@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <exception>
 #include <stdexcept>
 #include <string_view>
@@ -12,10 +11,9 @@
 #include "data/json/JObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/AssetReferenceType.h"
 #include "framework/DecimalText.h"
 #include "framework/ModController.h"
-#include "progress/GlobalData.h"
 
 namespace {
 
@@ -232,34 +230,6 @@ void ReadHallTables(const ParsedAsset& asset, std::string_view prefix, const cha
     for (int hall = 1; hall <= kHallCount; ++hall) dict.Add(hall, std::move(tables[hall - 1]));
 }
 
-// The key of the row nearest to the target; the earlier row on a tie.
-int NearestKey(const TableDict<std::vector<int>>& rows, int target) {
-    int best = rows.First().first;
-    std::int64_t bestDistance = std::llabs(std::int64_t{best} - target);
-    for (const auto& [key, flags] : rows) {
-        const std::int64_t distance = std::llabs(std::int64_t{key} - target);
-        if (distance < bestDistance) {
-            best = key;
-            bestDistance = distance;
-        }
-    }
-    return best;
-}
-
-// The row of the greatest key at or below the level. A level below every key has none: it takes the
-// first row, the least a restaurant is ever played with.
-const std::vector<int>& RowAtOrBelow(const TableDict<std::vector<int>>& rows, int level) {
-    const std::vector<int>* found = nullptr;
-    int foundKey = 0;
-    for (const auto& [key, flags] : rows) {
-        if (key <= level && (!found || key > foundKey)) {
-            found = &flags;
-            foundKey = key;
-        }
-    }
-    return found ? *found : rows.First().second;
-}
-
 // Entry `index` of a stored row (the row without its key, so entry i is item slot i).
 template <class T>
 const T& SlotEntry(const TableDict<std::vector<T>>& table, int key, int index) {
@@ -348,11 +318,6 @@ const LevelOutSide& DataController::GetCutLevelOutSide(int levelIndex) const {
     return level ? *level : LevelOutSidesMap_.At(kFallbackLevel);
 }
 
-const LevelOutSide& DataController::GetCutLevelOutSideInfo() const {
-    const LevelOutSide* level = LevelOutSidesMap_.Find(GlobalData::CurrentLevel);
-    return level ? *level : LevelOutSidesMap_.First().second;
-}
-
 std::array<int, 2> DataController::GetCutMainAndSecondIndex(int levelIndex) const {
     const LevelOutSide& level = LevelOutSidesMap_.At(levelIndex);
     return {level.levelMainIndex, level.levelSecondIndex};
@@ -371,21 +336,11 @@ int DataController::GetLvDiamindNum(int levelIndex) const {
     return level ? level->diamondReward : kFallbackDiamonds;
 }
 
-const std::vector<int>& DataController::GetCutUnlockObjSeqArr(int cutHallIndex, int cutLevelIndex) const {
-    const int frontier = GlobalData::Ins()->MaxUnlockLevelIndex();
-    const TableDict<std::vector<int>>& rows = ItemUnlockSeqDict_.At(cutHallIndex);
-    if (cutLevelIndex > frontier) return RowAtOrBelow(rows, cutLevelIndex);
-    // Every level up to the frontier is played with the items of the frontier's row.
-    const int key = NearestKey(rows, frontier);
-    engine::Log::Info("CloseKey:" + DecimalText(key));
-    return rows.At(key);
-}
-
 const std::vector<int>& DataController::GetHallItemUnlockSeqArr(int cutHallIndex, int cutLevelIndex) const {
     const TableDict<std::vector<int>>& rows = ItemUnlockSeqDict_.At(cutHallIndex);
     if (const std::vector<int>* flags = rows.Find(cutLevelIndex)) return *flags;
     if (rows.First().first <= cutLevelIndex && cutLevelIndex <= rows.Last().first)
-        return rows.At(NearestKey(rows, cutLevelIndex));
+        return rows.At(rows.NearestKey(cutLevelIndex));
     return rows.First().second;
 }
 

@@ -1,18 +1,15 @@
 #include "progress/GlobalData.h"
 
 #include <algorithm>
-#include <charconv>
-#include <stdexcept>
 #include <string_view>
 
 #include "client/GameClient/StatEvent.h"
-#include "data/FastIntToString.h"
 #include "data/security/CipherTextError.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StaticReset.h"
-#include "engine/layout/ReferenceFields.h"
 #include "engine/io/PrefStore.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "framework/DecimalText.h"
 #include "framework/assets/UIAssetLoad.h"
 #include "kitchen/HallFourBoard.h"
@@ -23,7 +20,6 @@
 #include "lobby/LobbyUIMod.h"
 #include "lobby/UI/DiamondNum.h"
 #include "progress/DataController.h"
-#include "progress/ExtensionMethods.h"
 #include "progress/GlobalSaveData.h"
 #include "progress/ModDailyTask.h"
 #include "progress/UI/TimeUtil.h"
@@ -33,15 +29,11 @@ namespace {
 using engine::io::PrefStore;
 using GameClient::StatEvent;
 
-constexpr std::string_view kLevelCellInfo = "level_cell_info";
-constexpr std::string_view kHallItemLevel = "hall_item_level";
 constexpr std::string_view kUnlockAll = "unlockAll";
 constexpr int kMaxStamina = 5;
 // Setting stamina to this value restarts the recovery countdown.
 constexpr int kStaminaCountdownStart = 4;
 constexpr int kMaxPiggyBank = 200;
-constexpr int kMaxStars = 3;
-constexpr std::array<int, 4> kLevelsPerRestaurant{20, 20, 40, 40};
 
 engine::Handle<GlobalData> instance;
 
@@ -81,17 +73,9 @@ int Booster(const std::optional<GlobalData::ESInt>& value) { return std::max(Sto
 // Signed differences wrap instead of overflowing, as the counters themselves would.
 int Difference(int from, int to) { return static_cast<int>(std::int64_t{from} - to); }
 
-int ParseInt(std::string_view text) {
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size())
-        throw std::invalid_argument("\"" + std::string(text) + "\" is no level number");
-    return value;
-}
-
 }  // namespace
 
-const Dictionary<int> GlobalData::ResEndLvIndex{{1, 12001}, {2, 22001}, {3, 34001}, {4, 44001}};
+const Dictionary<int> GlobalData::ResEndLvIndex = LevelNumbering::LastLevelIds();
 
 const Dictionary<Dictionary<std::vector<int>>> GlobalData::ResStateFoodForm{
     {1, {{0, {0}}, {1, {0, 5}}, {2, {0, 6}}, {3, {0, 5, 8}}, {4, {0, 6, 7}}, {5, {1}}}},
@@ -151,7 +135,6 @@ void GlobalData::OnInit() {
     diamondNum_->OnValueChange.Add({this, &GlobalData::DiamondNumChange});
     coinsNum_->OnValueChange.Add({this, &GlobalData::OnCoinNumChange});
     BuildAllFoodObjKeyMap();
-    BuildLevelIndexDict();
 }
 
 void GlobalData::OnDestroyed() {
@@ -245,29 +228,13 @@ void GlobalData::BuildAllFoodObjKeyMap() {
     }
 }
 
-void GlobalData::BuildLevelIndexDict() {
-    levelIndexDict = {};
-    int position = 0;
-    for (int key : BuildLevelCellKeyArr()) levelIndexDict.Add(key, ++position);
-}
-
 // ---- Level numbering
 
-int GlobalData::GetCutLevelKey() const {
-    const std::string text = FastIntToString::ToStringFast(CurrentLevel);
-    if (text.size() < 3) throw std::logic_error("The current level " + text + " is no level id");
-    return ParseInt(std::string_view(text).substr(0, 3));
-}
+int GlobalData::GetCutLevelKey() const { return LevelNumbering::KeyOf(CurrentLevel); }
 
-int GlobalData::GetLevelIndexByLevelKey(int key) const { return ParseInt(FastIntToString::ToStringFast(key) + "01"); }
+int GlobalData::GetLevelIndexByLevelKey(int key) const { return LevelNumbering::FirstIdOf(key); }
 
-std::vector<int> GlobalData::BuildLevelCellKeyArr() const {
-    std::vector<int> keys;
-    for (std::size_t restaurant = 0; restaurant < kLevelsPerRestaurant.size(); ++restaurant)
-        for (int level = 1; level <= kLevelsPerRestaurant[restaurant]; ++level)
-            keys.push_back(static_cast<int>(restaurant + 1) * 100 + level);
-    return keys;
-}
+std::vector<int> GlobalData::BuildLevelCellKeyArr() const { return LevelNumbering::Keys(); }
 
 std::array<int, 2> GlobalData::GetCutMainAndSecondLevel() const {
     return dataCtrl->GetCutMainAndSecondIndex(CurrentLevel);
@@ -275,105 +242,43 @@ std::array<int, 2> GlobalData::GetCutMainAndSecondLevel() const {
 
 // ---- Stars
 
-Dictionary<int> GlobalData::LevelCellInfoDict() {
-    PrefStore& store = PrefStore::Current();
-    if (store.HasKey(kLevelCellInfo)) {
-        levelCellInfoDict = ExtensionMethods::FromJson_Int_Int(store.GetString(kLevelCellInfo));
-        return *levelCellInfoDict;
-    }
-    Dictionary<int> stars;
-    for (int key : BuildLevelCellKeyArr()) stars.Add(key, key == 101 ? 0 : -1);
-    LevelCellInfoDict(stars);
-    return stars;
-}
+Dictionary<int> GlobalData::LevelCellInfoDict() { return stars_.Get(); }
 
-void GlobalData::LevelCellInfoDict(Dictionary<int> stars) {
-    PrefStore::Current().SetString(kLevelCellInfo, ExtensionMethods::ToJson_Int_Int(stars)->ToString());
-    levelCellInfoDict = std::move(stars);
-}
+void GlobalData::LevelCellInfoDict(Dictionary<int> stars) { stars_.Set(std::move(stars)); }
 
-void GlobalData::SetLevelIndex(int key, int newValue) {
-    Dictionary<int> stars = LevelCellInfoDict();
-    if (!stars.ContainsKey(key)) stars.Add(key, newValue);
-    else if (newValue <= kMaxStars) stars.Set(key, newValue);
-    LevelCellInfoDict(std::move(stars));
-}
+void GlobalData::SetLevelIndex(int key, int newValue) { stars_.SetLevel(key, newValue); }
 
-int GlobalData::GetCutOwnStarNum() {
-    if (!levelCellInfoDict) LevelCellInfoDict();
-    std::int64_t total = 0;
-    for (const auto& [key, stars] : *levelCellInfoDict) total += std::max(stars, 0);
-    return static_cast<int>(total);
-}
+int GlobalData::GetCutOwnStarNum() { return stars_.OwnStars(); }
 
-void GlobalData::ControlLevelUnlock() {
-    switch (GetCutOwnStarNum()) {
-        case 30: SetLevelIndex(201, 0); break;
-        case 60: SetLevelIndex(301, 0); break;
-        case 120: SetLevelIndex(401, 0); break;
-        default: break;
-    }
-}
+void GlobalData::ControlLevelUnlock() { stars_.OpenRestaurantAtItsTotal(); }
 
 void GlobalData::FindNextLevel(int cutLevelKey, int secondIndex) {
-    if (secondIndex != 1) return;
-    const int restaurant = cutLevelKey / 100;
-    const int* restaurantEnd = ResEndLvIndex.Find(restaurant);
-    const bool isRestaurantEnd = restaurantEnd && *restaurantEnd / 100 == cutLevelKey;
-    const int* starsForNext = isRestaurantEnd ? hallUnlockNum.Find(restaurant + 1) : nullptr;
-    if (starsForNext && GetCutOwnStarNum() < *starsForNext) return;
-    // After the last restaurant's last level there is no level to open.
-    if (!isRestaurantEnd || starsForNext) SetLevelIndex(cutLevelKey + 1, 0);
-    MaxUnlockLevelIndex(GetLevelIndexByLevelKey(cutLevelKey));
+    if (secondIndex == 1 && stars_.OpenAfterFirstWin(cutLevelKey)) MaxUnlockLevelIndex(GetLevelIndexByLevelKey(cutLevelKey));
 }
 
 // ---- Item levels
 
-void GlobalData::InitHallItemLcDict() {
-    if (PrefStore::Current().HasKey(kHallItemLevel)) return;
-    Dictionary<std::vector<int>> levels;
-    for (int restaurant = 1; restaurant <= static_cast<int>(kLevelsPerRestaurant.size()); ++restaurant)
-        levels.Add(restaurant, std::vector<int>(static_cast<std::size_t>(dataCtrl->GetCutHallItemLvArrLength(restaurant)), 1));
-    HallItemLevelDict(levels);
-}
+void GlobalData::InitHallItemLcDict() { itemLevels_.InitOnce(*dataCtrl); }
 
-Dictionary<std::vector<int>> GlobalData::HallItemLevelDict() const {
-    return ExtensionMethods::DictFromJson(PrefStore::Current().GetString(kHallItemLevel));
-}
+Dictionary<std::vector<int>> GlobalData::HallItemLevelDict() const { return itemLevels_.Get(); }
 
-void GlobalData::HallItemLevelDict(const Dictionary<std::vector<int>>& levels) {
-    PrefStore::Current().SetString(kHallItemLevel, ExtensionMethods::DictIntToIntArr(levels)->ToString());
-}
+void GlobalData::HallItemLevelDict(const Dictionary<std::vector<int>>& levels) { itemLevels_.Set(levels); }
 
 void GlobalData::ChangeCutHallItemLevel(int hallIndex, std::vector<int> changedLevelArr) {
-    Dictionary<std::vector<int>> levels = HallItemLevelDict();
-    levels.Set(hallIndex, std::move(changedLevelArr));
-    HallItemLevelDict(levels);
+    itemLevels_.SetHall(hallIndex, std::move(changedLevelArr));
 }
 
-std::vector<int> GlobalData::GetCutHallItemLevelArr(int hallIndex) const { return HallItemLevelDict().At(hallIndex); }
+std::vector<int> GlobalData::GetCutHallItemLevelArr(int hallIndex) const { return itemLevels_.OfHall(hallIndex); }
 
 std::vector<int> GlobalData::GetCutHallItemLevelArr() const { return GetCutHallItemLevelArr(CurrentHall); }
 
-int GlobalData::GetCurHallJuiceMachineLv() const {
-    static const Dictionary<int> drinkMachineSlot{{1, 2}, {2, 7}, {3, 7}, {4, 6}};
-    const int* slot = drinkMachineSlot.Find(CurrentHall);
-    if (!slot) return -1;
-    return GetCutHallItemLevelArr().at(static_cast<std::size_t>(*slot));
-}
+int GlobalData::GetCurHallJuiceMachineLv() const { return itemLevels_.DrinkMachineLevel(CurrentHall); }
 
 std::vector<int> GlobalData::CheckUnlockArr(int hallIndex, int cutLevel) const {
-    std::vector<int> levels = GetCutHallItemLevelArr(hallIndex);
-    const std::vector<int>& unlocked = dataCtrl->GetHallItemUnlockSeqArr(hallIndex, cutLevel);
-    for (std::size_t slot = 0; slot < levels.size(); ++slot)
-        if (unlocked.at(slot) == 0) levels[slot] = 0;
-    return levels;
+    return itemLevels_.WithLockedSlots(*dataCtrl, hallIndex, cutLevel);
 }
 
-bool GlobalData::CutShopExistNoFullLevel(int hallIndex) const {
-    const std::vector<int> levels = GetCutHallItemLevelArr(hallIndex);
-    return std::any_of(levels.begin(), levels.end(), [](int level) { return level < kMaxStars; });
-}
+bool GlobalData::CutShopExistNoFullLevel(int hallIndex) const { return itemLevels_.AnyBelowTop(hallIndex); }
 
 // ---- Kitchen helpers
 

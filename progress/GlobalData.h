@@ -13,6 +13,9 @@
 #include "engine/core/TypeNames.h"
 #include "framework/values/ESData.h"
 #include "progress/Dictionary.h"
+#include "progress/ItemLevels.h"
+#include "progress/LevelNumbering.h"
+#include "progress/StarMap.h"
 #include "ui/UIMod.h"
 
 class DataController;
@@ -20,13 +23,9 @@ class GlobalSaveData;
 
 // The player's state: the saved values (coins, diamonds, stamina, boosters, the piggy bank, tutorial
 // progress, play counters, the frontier), each written to the encrypted store at every set; the stars
-// of every level and the item levels of every restaurant, kept as JSON text in the plain store; the
-// level numbering and the rules that open levels and restaurants; and the choices that the lobby
-// hands to the next level.
-//
-// Numbering: restaurant r (1 … 4) has 20, 20, 40 and 40 levels; a level key is r × 100 + level number
-// (101 … 440), a level id is key × 100 + sub-level (1 … 3, the star being played). Stars of a level:
-// -1 locked, 0 open and not yet won, 1 … 3 won.
+// of every level (StarMap) and the item levels of every restaurant (ItemLevels), kept as JSON text in
+// the plain store; the level numbering (LevelNumbering) and the rules that open levels and
+// restaurants; and the choices that the lobby hands to the next level.
 class GlobalData : public engine::Behaviour {
 public:
     using ESInt = UI_::GameScript::Util::Core::ESInt;
@@ -68,7 +67,7 @@ public:
     engine::Handle<GlobalSaveData> saveData;
 
     // Registers Ins, creates the saved values of saveData and then its own (writing every missing
-    // key's default), and builds the dish templates and the level numbering. The tuning asset
+    // key's default), and builds the dish templates. The tuning asset
     // "config" must be loadable.
     void OnInit();
 
@@ -133,9 +132,9 @@ public:
     // The 120 level keys in order.
     std::vector<int> BuildLevelCellKeyArr() const;
     // Level key → position 1 … 120, the number the lobby shows.
-    const Dictionary<int>& LevelIndexDict() const { return levelIndexDict; }
+    const Dictionary<int>& LevelIndexDict() const { return numbering_.Positions(); }
     // Restaurant → the star total that opens it.
-    const Dictionary<int>& HallUnlockNum() const { return hallUnlockNum; }
+    const Dictionary<int>& HallUnlockNum() const { return stars_.HallUnlockNum(); }
     // [levelMainIndex, levelSecondIndex] of CurrentLevel's record.
     std::array<int, 2> GetCutMainAndSecondLevel() const;
 
@@ -189,7 +188,6 @@ private:
     void OnCoinNumChange(int oldV, int newV);
     void DiamondNumChange(int oldV, int endV);
     void BuildAllFoodObjKeyMap();
-    void BuildLevelIndexDict();
 
     std::optional<ESInt> guidanecPro_;
     std::optional<ESInt> coinsNum_;
@@ -211,11 +209,9 @@ private:
     std::optional<ESInt> extraChoiceNum_;
     std::optional<ESBool> isFinishGuidance_;
 
-    // The star map as last read or written; empty until then.
-    std::optional<Dictionary<int>> levelCellInfoDict;
-    Dictionary<int> levelIndexDict;
-    // Stars needed to open a restaurant.
-    Dictionary<int> hallUnlockNum{{1, 0}, {2, 30}, {3, 60}, {4, 120}};
+    LevelNumbering numbering_;
+    StarMap stars_;
+    ItemLevels itemLevels_;
     // Restaurant → dish index → the dish's display template.
     Dictionary<Dictionary<std::string>> AllResFood;
 };

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "data/json/FieldVisitor.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/core/TypeNames.h"
+#include "engine/layout/AssetReferenceType.h"
 #include "engine/res/TextAsset.h"
 #include "framework/IMod.h"
 #include "framework/Singleton.h"
-#include "engine/core/TypeNames.h"
 #include "progress/ShopPropTheme.h"
 
 // The booster shop: its entries, and buying boosters for diamonds. The counts and diamonds belong

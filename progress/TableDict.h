@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -51,6 +53,33 @@ public:
     const Entry& Last() const {
         RequireEntries();
         return entries_.back();
+    }
+
+    // The key nearest to the target; the earlier row on a tie.
+    int NearestKey(int target) const {
+        int best = First().first;
+        std::int64_t bestDistance = std::llabs(std::int64_t{best} - target);
+        for (const auto& [key, value] : entries_) {
+            const std::int64_t distance = std::llabs(std::int64_t{key} - target);
+            if (distance < bestDistance) {
+                best = key;
+                bestDistance = distance;
+            }
+        }
+        return best;
+    }
+    // The value of the greatest key at or below the target. A target below every key has none: it
+    // takes the first row.
+    const V& AtOrBelow(int target) const {
+        const V* found = nullptr;
+        int foundKey = 0;
+        for (const auto& [key, value] : entries_) {
+            if (key <= target && (!found || key > foundKey)) {
+                found = &value;
+                foundKey = key;
+            }
+        }
+        return found ? *found : First().second;
     }
 
     std::size_t Count() const { return entries_.size(); }
