@@ -9,7 +9,7 @@
 #include "engine/core/StartupFault.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "framework/FsmManager.h"
 #include "framework/MessengerHelper.h"
 #include "progress/DataController.h"

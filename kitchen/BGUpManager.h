@@ -5,9 +5,9 @@
 #include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
-#include "engine/gui/Image.h"
-#include "engine/layout/ReferenceFields.h"
 #include "engine/core/TypeNames.h"
+#include "engine/gui/Image.h"
+#include "engine/layout/ObjectReferenceType.h"
 
 // The upper background image of each restaurant, entry r - 1 for restaurant r; the level's set-up
 // shows the current restaurant's.

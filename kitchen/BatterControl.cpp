@@ -1,7 +1,7 @@
 #include "kitchen/BatterControl.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "kitchen/HallSceneManager.h"

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "framework/DecimalText.h"
 #include "framework/GameControl.h"
 #include "kitchen/ComalBlackState.h"

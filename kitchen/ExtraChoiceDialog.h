@@ -4,7 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/TypeNames.h"
 #include "engine/gui/Text.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "progress/SecondGoalType.h"
 #include "ui/UIBehaviour.h"
 

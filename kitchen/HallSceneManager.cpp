@@ -9,7 +9,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/gui/Button.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "framework/DecimalText.h"
 #include "framework/GameControl.h"
 #include "framework/MessengerHelper.h"

@@ -4,7 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/TypeNames.h"
 #include "engine/gui/Text.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "ui/UIBehaviour.h"
 
 // The win dialog: pays the level's rewards, records its stars and what they open, and leads back

@@ -1,7 +1,7 @@
 #include "kitchen/OrderCanvas.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 
 void OrderCanvas::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
     v.Field("RolesPos", &OrderCanvas::RolesPos);

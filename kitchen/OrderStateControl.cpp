@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/gui/LayoutRect.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "framework/DecimalText.h"
 #include "framework/GameControl.h"
 #include "framework/MessageId.h"

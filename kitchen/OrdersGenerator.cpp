@@ -9,7 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "framework/DecimalText.h"
 #include "framework/MessageId.h"
 #include "framework/Messenger.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/TypeNames.h"
 #include "engine/gui/Text.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "progress/AchievementType.h"
 
 // The level's two booster buttons: the magic candy fills the patience of the most impatient

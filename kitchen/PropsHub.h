@@ -8,7 +8,7 @@
 #include "engine/core/TypeNames.h"
 #include "engine/gui/Text.h"
 #include "engine/gui/Toggle.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 
 // The three booster toggles (super cooker, double income, quick cook) of the level choice and
 // pause dialogs. Children 0, 1 and 2 of its object belong to them in that order, each with a lock

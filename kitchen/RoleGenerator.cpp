@@ -5,8 +5,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/gui/Animator.h"
-#include "engine/layout/ReferenceFields.h"
-#include "engine/layout/ValueFields.h"
+#include "engine/layout/ObjectReferenceType.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "framework/assets/Config.h"

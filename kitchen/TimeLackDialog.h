@@ -4,7 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/TypeNames.h"
 #include "engine/gui/Text.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "ui/UIBehaviour.h"
 
 // A timed level's clock ran out with the goal unmet: more time from the stock, for diamonds or for

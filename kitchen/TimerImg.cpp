@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/SceneObject.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "engine/tween/Tweens.h"
 
 namespace {

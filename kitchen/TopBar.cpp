@@ -5,7 +5,7 @@
 #include "data/localization/LocalizedUtil.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/LayoutRect.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "framework/DecimalText.h"

@@ -6,7 +6,7 @@
 #include "engine/core/TypeNames.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/Text.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 
 // One level's button on the lobby's map: locked, open, or won with one to three stars. A click opens
 // the level choice for the next star; the level just won sends four diamonds to the piggy bank once.

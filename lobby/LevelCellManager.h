@@ -6,7 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeNames.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 
 // The map's numbering tool (nothing runs it in play): gives the blocks of the seven map sections
 // their level keys, names and map numbers in section order.

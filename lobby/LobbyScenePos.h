@@ -6,7 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeNames.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 
 // The lobby's anchor points; walking characters take their end point from it by index.
 class LobbyScenePos : public engine::Behaviour {

@@ -3,7 +3,7 @@
 #include "data/json/FieldVisitor.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeNames.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "framework/Singleton.h"
 
 // The lobby's red dots, reached through Ins while the lobby is loaded: achievements and daily

@@ -10,7 +10,7 @@
 #include "engine/core/TypeNames.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/Text.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 
 // The main board's stamina count. Each time it shows it pays out the points that came back while
 // the player was away and counts the current period down; its plus button offers more.

@@ -3,8 +3,8 @@
 #include "data/json/FieldVisitor.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
-#include "engine/layout/ReferenceFields.h"
 #include "engine/core/TypeNames.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "ui/UIMod.h"
 
 namespace VUI {

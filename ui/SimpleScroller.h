@@ -7,7 +7,7 @@
 #include "data/json/FieldVisitor.h"
 #include "engine/core/TypeNames.h"
 #include "engine/gui/GridScrollView.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "ui/SimpleViewHolder.h"
 
 // Shows a plain list of items in a recycling grid: only the cells in view exist, and each is filled

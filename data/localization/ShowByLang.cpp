@@ -4,7 +4,7 @@
 
 #include "data/localization/LanguageEnumField.h"
 #include "data/localization/Localization.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 
 void ShowByLang::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
     v.Field("langs", &ShowByLang::langs);

@@ -9,7 +9,7 @@
 #include "engine/gui/LayoutRect.h"
 #include "engine/gui/Screen.h"
 #include "engine/gui/WorldPlacement.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 
 ENGINE_ENUM_FIELD(engine::gui::CanvasMode, "CanvasMode", {"ScreenOverlay", engine::gui::CanvasMode::ScreenOverlay},
                   {"CameraSpace", engine::gui::CanvasMode::CameraSpace}, {"WorldSpace", engine::gui::CanvasMode::WorldSpace})

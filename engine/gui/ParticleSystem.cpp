@@ -6,7 +6,6 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/layout/ReferenceFields.h"
 #include "engine/layout/ValueFields.h"
 
 ENGINE_ENUM_FIELD(engine::gui::SimulationSpace, "SimulationSpace", {"Local", engine::gui::SimulationSpace::Local},

@@ -10,7 +10,7 @@
 #include "engine/gui/PointerEventData.h"
 #include "engine/gui/RectClipMask.h"
 #include "engine/gui/VecMath.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 
 ENGINE_ENUM_FIELD(engine::gui::ScrollView::Movement, "ScrollView.Movement",
                   {"Unrestricted", engine::gui::ScrollView::Movement::Unrestricted},

@@ -4,7 +4,7 @@
 #include "engine/gui/CanvasGroup.h"
 #include "engine/gui/EventSystem.h"
 #include "engine/gui/Graphic.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 
 namespace engine::gui {
 

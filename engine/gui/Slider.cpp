@@ -8,7 +8,7 @@
 #include "engine/gui/LayoutRect.h"
 #include "engine/gui/PointerEventData.h"
 #include "engine/gui/VecMath.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 
 ENGINE_ENUM_FIELD(engine::gui::Slider::Direction, "Slider.Direction",
                   {"LeftToRight", engine::gui::Slider::Direction::LeftToRight},

@@ -2,7 +2,7 @@
 
 #include "engine/gui/PointerEventData.h"
 #include "engine/gui/Text.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 
 namespace engine::gui {
 namespace {

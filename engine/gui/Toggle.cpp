@@ -1,7 +1,7 @@
 #include "engine/gui/Toggle.h"
 
 #include "engine/gui/Graphic.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 
 namespace engine::gui {
 

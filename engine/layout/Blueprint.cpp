@@ -6,7 +6,7 @@
 #include "engine/core/CreationBatch.h"
 #include "engine/gui/LayoutRect.h"
 #include "engine/layout/FieldCopy.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 
 namespace engine::layout {
 

@@ -11,7 +11,7 @@
 #include "engine/gui/LayoutRect.h"
 #include "engine/layout/ComponentTypes.h"
 #include "engine/layout/FieldCopy.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 
 namespace engine::layout {
 

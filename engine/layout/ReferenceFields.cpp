@@ -1,6 +1,5 @@
 #include "engine/layout/ReferenceFields.h"
 
-#include "engine/layout/LayoutAssets.h"
 #include "engine/render/Fonts.h"
 
 namespace engine::layout {
@@ -12,18 +11,6 @@ bool ReadFont(std::shared_ptr<gui::Font>& font, const ZOdirid::Data::Json::JToke
     }
     if (json.Type() != ZOdirid::Data::Json::JType::String) return false;
     font = render::Fonts::Named(json.AsString());
-    return true;
-}
-
-bool AssetReferenceType::Read(void* field, const ZOdirid::Data::Json::JToken& json) const {
-    if (json.Type() == ZOdirid::Data::Json::JType::Null) {
-        Set(field, nullptr);
-        return true;
-    }
-    if (json.Type() != ZOdirid::Data::Json::JType::String) return false;
-    std::shared_ptr<const res::Asset> asset = LayoutAssets::Load(json.AsString(), Type());
-    if (!asset) return false;
-    Set(field, std::move(asset));
     return true;
 }
 

@@ -11,7 +11,7 @@
 #include "engine/gui/Image.h"
 #include "engine/gui/Slider.h"
 #include "engine/gui/Text.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "progress/AchievementInfo.h"
 #include "ui/ISimpleCellView.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/TypeNames.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/Toggle.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "ui/SimpleScroller.h"
 #include "ui/UIBehaviour.h"
 

@@ -6,9 +6,9 @@
 
 #include "data/json/FieldVisitor.h"
 #include "engine/core/Handle.h"
-#include "engine/layout/ReferenceFields.h"
-#include "framework/Singleton.h"
 #include "engine/core/TypeNames.h"
+#include "engine/layout/ObjectReferenceType.h"
+#include "framework/Singleton.h"
 #include "kitchen/MultipleAudio.h"
 #include "lobby/UI/AudioPlayer.h"
 

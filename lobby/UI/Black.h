@@ -4,11 +4,11 @@
 
 #include "data/json/FieldVisitor.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeNames.h"
 #include "engine/gui/CanvasGroup.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "engine/tween/Sequence.h"
 #include "framework/Singleton.h"
-#include "engine/core/TypeNames.h"
 
 namespace UI {
 

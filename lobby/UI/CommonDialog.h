@@ -6,10 +6,10 @@
 
 #include "data/json/FieldVisitor.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeNames.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/Text.h"
-#include "engine/layout/ReferenceFields.h"
-#include "engine/core/TypeNames.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "ui/UIBehaviour.h"
 #include "ui/UIShowArgs.h"
 

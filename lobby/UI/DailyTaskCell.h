@@ -10,7 +10,7 @@
 #include "engine/gui/Image.h"
 #include "engine/gui/Slider.h"
 #include "engine/gui/Text.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "progress/DailyTaskInfo.h"
 #include "ui/ISimpleCellView.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/TypeNames.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/Text.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "lobby/UI/LevelCell.h"
 #include "ui/ISimpleCellView.h"
 

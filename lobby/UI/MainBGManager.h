@@ -6,7 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/TypeNames.h"
 #include "engine/gui/Image.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "framework/Singleton.h"
 
 namespace UI {

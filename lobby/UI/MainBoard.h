@@ -10,7 +10,7 @@
 #include "engine/gui/Button.h"
 #include "engine/gui/ScrollView.h"
 #include "engine/gui/Text.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "lobby/StaminaBtn.h"
 #include "lobby/UnlockPro.h"
 #include "ui/UIBehaviour.h"

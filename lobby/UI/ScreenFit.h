@@ -9,7 +9,7 @@
 #include "engine/gui/LayoutRect.h"
 #include "engine/gui/Rect.h"
 #include "engine/gui/RectSizeListener.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 
 namespace UI {
 

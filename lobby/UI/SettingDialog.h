@@ -5,7 +5,7 @@
 #include "engine/core/TypeNames.h"
 #include "engine/gui/Text.h"
 #include "engine/gui/Toggle.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "lobby/UI/AudioPlayer.h"
 #include "lobby/UI/SettingToggle.h"
 #include "ui/UIBehaviour.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/MulticastDelegate.h"
 #include "engine/core/TypeNames.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "lobby/UI/Star.h"
 
 namespace UI {

@@ -3,11 +3,11 @@
 #include "data/json/FieldVisitor.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TypeNames.h"
 #include "engine/gui/CanvasGroup.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "engine/tween/Tween.h"
 #include "framework/Singleton.h"
-#include "engine/core/TypeNames.h"
 
 namespace UI {
 

@@ -1,7 +1,7 @@
 #include "ui/mask/DebugRectClipMask.h"
 
 #include "engine/gui/RectClipMask.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "engine/layout/ValueFields.h"
 
 void DebugRectClipMask::Fields(ZOdirid::Data::Json::FieldVisitor& v) { v.Field("Mask", &DebugRectClipMask::Mask); }

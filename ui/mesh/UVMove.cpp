@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/gui/Material.h"
 #include "engine/gui/Renderer.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "engine/layout/ValueFields.h"
 
 void UVMove::Fields(ZOdirid::Data::Json::FieldVisitor& v) {

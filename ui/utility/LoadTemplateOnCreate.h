@@ -5,8 +5,8 @@
 
 #include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
-#include "engine/layout/ReferenceFields.h"
 #include "engine/core/TypeNames.h"
+#include "engine/layout/AssetReferenceType.h"
 #include "ui/utility/PoolObjList.h"
 
 namespace OrloUtility {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 
 namespace {
 

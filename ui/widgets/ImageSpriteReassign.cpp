@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "data/localization/LResources.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "engine/render/SpriteAsset.h"
 #include "ui/widgets/Atlas.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/Slider.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "engine/layout/ValueFields.h"
 
 void SliderColors::Fields(ZOdirid::Data::Json::FieldVisitor& v) {

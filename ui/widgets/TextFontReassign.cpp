@@ -1,6 +1,6 @@
 #include "ui/widgets/TextFontReassign.h"
 
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 
 namespace ZOdirid::UI {
 

@@ -9,14 +9,15 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/io/TempDir.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/LayoutRect.h"
+#include "engine/io/TempDir.h"
+#include "engine/layout/AssetReferenceType.h"
 #include "engine/layout/ComponentTypes.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "engine/layout/Template.h"
 #include "engine/res/BuiltinResources.h"
 
