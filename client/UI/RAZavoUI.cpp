@@ -37,7 +37,8 @@ const std::wregex& Regex(RAZavoUI::Pattern pattern) {
     static const std::wregex cardName(L"^[\\u4E00-\\u9FA5\\uf900-\\ufa2d·s]{2,20}$");
     static const std::wregex cardID(
         L"^[1-9]\\d{5}(18|19|([23]\\d))\\d{2}((0[1-9])|(10|11|12))(([0-2][1-9])|10|20|30|31)\\d{3}[0-9Xx]$"
-        L"|^[1-9]\\d{5}\\d{2}((0[1-9])|(10|11|12))(([0-2][1-9])|10|20|30|31)\\d{2}$");
+        // A 15-digit number ends in three sequence digits; two would let no real one pass.
+        L"|^[1-9]\\d{5}\\d{2}((0[1-9])|(10|11|12))(([0-2][1-9])|10|20|30|31)\\d{3}$");
     switch (pattern) {
         case RAZavoUI::Pattern::UserName: return userName;
         case RAZavoUI::Pattern::Password: return password;

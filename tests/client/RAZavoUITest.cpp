@@ -56,6 +56,7 @@ TEST(RAZavoUIPatterns, MatchOverCodePoints) {
         {P::CardName, "张s", true},
         {P::CardID, "11010519491231002X", true}, {P::CardID, "11010519491231002x", true},
         {P::CardID, "110105194912310021", true}, {P::CardID, "11010519491331002X", false},
+        {P::CardID, "110105491231002", true},  {P::CardID, "11010549123100", false},
         {P::CardID, "110105491331002", false}, {P::CardID, "010105491231002", false},
         {P::CardID, "1101051949123100２X", false},
     };
