@@ -6,6 +6,7 @@
 #include "kitchen/Comal.h"
 #include "kitchen/ComalStateControl.h"
 #include "kitchen/DoubleClickButton.h"
+#include "kitchen/DrinkStateControl.h"
 #include "kitchen/FinishAnimCtrl.h"
 #include "kitchen/GameOverCtrl.h"
 #include "kitchen/HallFourBoard.h"
@@ -15,6 +16,8 @@
 #include "kitchen/HallTwoBoard.h"
 #include "kitchen/ModWindowDialog.h"
 #include "kitchen/ModWindowHall.h"
+#include "kitchen/MuffinImgSwitch.h"
+#include "kitchen/MuffinStateControl.h"
 #include "kitchen/MultipleAudio.h"
 #include "kitchen/OrderCanvas.h"
 #include "kitchen/OrderStateControl.h"
@@ -58,6 +61,9 @@ void RegisterKitchenComponents() {
     ComponentTypes::Register<OrderStateControl>();
     ComponentTypes::Register<BatterControl>();
     ComponentTypes::Register<RoleGenerator>();
+    ComponentTypes::Register<MuffinStateControl>();
+    ComponentTypes::Register<MuffinImgSwitch>();
+    ComponentTypes::Register<DrinkStateControl>();
     ComponentTypes::Register<HallOneBoard>();
     ComponentTypes::Register<HallTwoBoard>();
     ComponentTypes::Register<HallThreeBoard>();

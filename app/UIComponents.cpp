@@ -4,6 +4,7 @@
 #include "ui/SimpleScroller.h"
 #include "ui/KPool/AnimPool.h"
 #include "ui/KPool/OrderBasePool.h"
+#include "ui/TweenAlpha.h"
 #include "ui/TweenScale.h"
 #include "ui/DontDestroyThis.h"
 #include "ui/ModTip.h"
@@ -49,6 +50,7 @@ void RegisterUIComponents() {
     ComponentTypes::Register<SimpleScroller>();
     ComponentTypes::Register<AnimPool>();
     ComponentTypes::Register<OrderBasePool>();
+    ComponentTypes::Register<TweenAlpha>();
     ComponentTypes::Register<TweenScale>();
     ComponentTypes::Register<UIEffectOrder>();
     ComponentTypes::Register<Empty4Raycast>();

@@ -284,8 +284,9 @@ bool GlobalData::CutShopExistNoFullLevel(int hallIndex) const { return itemLevel
 
 const std::string& GlobalData::OrderSpawnObj(int index) const { return AllResFood.At(CurrentHall).At(index); }
 
-int GlobalData::CalcStateSellValue(int FoodId) const {
-    const std::vector<int> levels = GetCutHallItemLevelArr();
+int GlobalData::CalcStateSellValue(int FoodId) const { return CalcStateSellValue(FoodId, GetCutHallItemLevelArr()); }
+
+int GlobalData::CalcStateSellValue(int FoodId, const std::vector<int>& levels) const {
     int price = 0;
     for (int slot : ResStateFoodForm.At(CurrentHall).At(FoodId)) {
         const auto index = static_cast<std::size_t>(slot);

@@ -173,6 +173,8 @@ public:
     const std::string& OrderSpawnObj(int index) const;
     // The price of a finished food of CurrentHall: its item slots' sell values at their levels.
     int CalcStateSellValue(int FoodId) const;
+    // The same at the given item levels of CurrentHall, by slot.
+    int CalcStateSellValue(int FoodId, const std::vector<int>& itemLevels) const;
     // Cell sellIndex of the value row of item slot levelIndex's level in CurrentHall (typically a
     // cooking time); logs an error and gives 0 when the row is empty or has no such cell.
     int GetCutItemCdTime(int levelIndex, int sellIndex) const;

@@ -461,6 +461,17 @@ SPRITES.update({
     "Kitchen/MagicCandy": (lambda: candy(64), None),
     "Kitchen/MagicDessert": (lambda: dessert(64), None),
 })
+# Restaurant one's plates, toppings and drink machine.
+SPRITES.update({
+    "Kitchen/Plate": (lambda: plate(120), None),
+    "Kitchen/Maple": (lambda: topping(96, (170, 90, 24, 235)), None),
+    "Kitchen/Mayonnaise": (lambda: topping(96, (250, 244, 210, 235)), None),
+    "Kitchen/StrawberryJam": (lambda: topping(80, (210, 40, 60, 240)), None),
+    "Kitchen/Cheese": (lambda: topping(80, (250, 210, 60, 240)), None),
+    "Kitchen/DrinkMachine": (lambda: button(200, 240, (110, 150, 200, 255), 20), None),
+    "Kitchen/CupEmpty": (lambda: cup(56, 76, None), None),
+    "Kitchen/CupFull": (lambda: cup(56, 76, (250, 160, 40, 255)), None),
+})
 # The icons of the achievement and daily-task rows, named by type number.
 ACHIEVEMENT_ICONS = [str(n) for n in range(1, 16)]
 TASK_ICONS = [str(n) for n in range(1, 8)]
@@ -479,6 +490,30 @@ ATLASES = {
         ("Stamina", lambda: stamina(32)),
     ]),
 }
+
+
+def topping(size, color):
+    """A topping spread over a cake: a blob with a few drops round its edge."""
+    p = Picture(size, size)
+    c = size / 2
+    p.circle(c, c, c * 0.62, shade(color, 0.75))
+    p.circle(c, c - 1, c * 0.56, color)
+    for k in range(6):
+        angle = k * math.pi / 3 + 0.4
+        p.circle(c + c * 0.62 * math.cos(angle), c + c * 0.62 * math.sin(angle), c * 0.14, color)
+    p.circle(c - c * 0.2, c - c * 0.25, c * 0.12, shade(color, 1.35))
+    return p
+
+
+def cup(width, height, drink):
+    """A glass: empty, or full of the drink's colour."""
+    p = Picture(width, height)
+    p.polygon([(2, 2), (width - 2, 2), (width - 8, height - 2), (8, height - 2)], (120, 140, 160, 255))
+    p.polygon([(5, 5), (width - 5, 5), (width - 10, height - 5), (10, height - 5)], (225, 238, 248, 255))
+    if drink:
+        p.polygon([(7, height * 0.3), (width - 7, height * 0.3), (width - 11, height - 6), (11, height - 6)], drink)
+        p.circle(width * 0.35, height * 0.45, width * 0.08, shade(drink, 1.4))
+    return p
 
 
 def png_bytes(picture, texts):

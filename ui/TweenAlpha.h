@@ -1,6 +1,8 @@
 #pragma once
 
+#include "data/json/FieldVisitor.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeNames.h"
 #include "engine/gui/Graphic.h"
 #include "ui/UITweener.h"
 
@@ -12,6 +14,16 @@ public:
     float from = 1;
     float to = 1;
     bool AutoDisableByAlpha = true;
+
+    // The fields a layout file can set: the two alphas, the switching off and the timing.
+    static void Fields(ZOdirid::Data::Json::FieldVisitor& v) {
+        v.Field("from", &TweenAlpha::from);
+        v.Field("to", &TweenAlpha::to);
+        v.Field("AutoDisableByAlpha", &TweenAlpha::AutoDisableByAlpha);
+        v.Field("duration", &TweenAlpha::duration);
+        v.Field("delay", &TweenAlpha::delay);
+        v.Field("ignoreTimeScale", &TweenAlpha::ignoreTimeScale);
+    }
 
     // 0 without a graphic.
     float value();
@@ -34,3 +46,5 @@ private:
 
     engine::Handle<engine::gui::Graphic> mGraphic;
 };
+
+FK_TYPE_NAME(TweenAlpha, "TweenAlpha")

@@ -25,6 +25,7 @@
 #include "kitchen/ComalStateControl.h"
 #include "kitchen/DoubleClickButton.h"
 #include "kitchen/HallOneBoard.h"
+#include "kitchen/MuffinStateControl.h"
 #include "kitchen/MultipleAudio.h"
 #include "kitchen/TimerImg.h"
 #include "lobby/UI/AudioManager.h"
@@ -61,6 +62,7 @@ protected:
         GlobalData::Ins()->IsFinishGuidance(tutorialDone);
         Saved().Guidance_BlackFood(true);
         EnterLevel(levelId, 1);
+        SetTheBoardsStationsAside();
         Messenger::AddListener(MessageId::AddComalIndex, Callback<int, int>::FromCallable([this](int group, int id) {
             messages_.push_back("add " + std::to_string(group) + " " + std::to_string(id));
         }));
@@ -70,6 +72,17 @@ protected:
         Messenger::AddListener(MessageId::Click_Finished_Food, Callback<int>::FromCallable([this](int group) {
             messages_.push_back("finished " + std::to_string(group));
         }));
+    }
+
+    // The griddles of these tests stand alone on the board: its own griddles and plates go, so no
+    // plate waits unless a test says so.
+    void SetTheBoardsStationsAside() {
+        HallOneBoard& board = *HallOneBoard::Ins();
+        for (ComalStateControl* griddle : board._comalStateCtrlList) griddle->Destroy();
+        for (MuffinStateControl* plate : board._muffinStateControls) plate->Destroy();
+        board._comalStateCtrlList.clear();
+        board._muffinStateControls.clear();
+        runner_.Frames(1);
     }
 
     ComalStateControl& AddGriddle(int id, int group = 1) {

@@ -73,8 +73,13 @@ protected:
 
     // After Boot: the tables read again, the level table's text changed by edit first (edits add up).
     void EditLevelTable(const std::function<std::string(std::string)>& edit) {
+        EditTable(&DataController::levelOrderConfig, edit);
+    }
+    // The same for another table asset of the data controller (levelUnlockConfig, ItemLvPriceValueImgConfig).
+    static void EditTable(std::shared_ptr<const engine::res::TextAsset> DataController::*table,
+                          const std::function<std::string(std::string)>& edit) {
         DataController& tables = *DataController::Ins();
-        tables.levelOrderConfig = std::make_shared<const engine::res::TextAsset>(edit(tables.levelOrderConfig->Text()));
+        tables.*table = std::make_shared<const engine::res::TextAsset>(edit((tables.*table)->Text()));
         tables.ReadTable();
     }
     // An edit that sets one cell of the level's row in a table of the level asset: "levelOutSide"

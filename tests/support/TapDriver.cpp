@@ -53,8 +53,10 @@ void TapDriver::Tap(const engine::SceneObject& object) {
     runner_.Frames(1);
 }
 
-void TapDriver::Hold(std::string_view path, double seconds) {
-    const engine::Vec2 at = ScreenPoint(Find(path));
+void TapDriver::Hold(std::string_view path, double seconds) { Hold(Find(path), seconds); }
+
+void TapDriver::Hold(const engine::SceneObject& object, double seconds) {
+    const engine::Vec2 at = ScreenPoint(object);
     engine::Input::InjectPointerDown(at);
     runner_.Seconds(seconds);
     engine::Input::InjectPointerUp(at);

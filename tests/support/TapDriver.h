@@ -26,6 +26,7 @@ public:
     void Tap(const engine::SceneObject& object);
     // Presses over the object, runs the given seconds, releases and runs one frame.
     void Hold(std::string_view path, double seconds);
+    void Hold(const engine::SceneObject& object, double seconds);
     // Runs frames until done() holds, checked before each frame; false when it still does not after
     // timeoutSeconds.
     bool RunUntil(const std::function<bool()>& done, double timeoutSeconds);
