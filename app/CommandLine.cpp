@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "app/LevelEntry.h"
 #include "engine/platform/ScreenSettings.h"
 
 namespace fourkitchens {
@@ -61,6 +62,10 @@ LaunchOptions ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (option == "--safe-area") {
             options.settings.push_back(
                 ScreenSetting(engine::platform::kSafeAreaSetting, value(), &engine::platform::ScreenSettings::ParseSafeArea));
+        } else if (option == "--level") {
+            const std::string& text = value();
+            options.level = LevelEntry::Parse(text);
+            if (!options.level) throw CommandLineError("--level needs a level id, not \"" + text + "\"");
         } else if (option == "--set") {
             options.settings.push_back(value());
         } else {
@@ -79,6 +84,7 @@ std::string OptionsText() {
            "  --screenshot FILE write the last frame as PNG\n"
            "  --size WxH        the window's size in pixels (default 540x960)\n"
            "  --safe-area RECT  the safe area as x,y,w,h in pixels from the bottom-left (default: the whole screen)\n"
+           "  --level ID        enter that level of the level tables straight after the boot\n"
            "  --set key=value   override a setting (settings.json in the data directory is read first)\n"
            "  --help            show this list and the directories in use\n";
 }

@@ -22,6 +22,7 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> assetsDir;
     std::optional<std::filesystem::path> screenshot;  // where the last frame goes, as PNG
+    std::optional<int> level;  // a level id to enter straight after the boot
     std::vector<std::string> settings;  // "key=value", in order; --size and --safe-area among them
 };
 

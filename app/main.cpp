@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/Directories.h"
 #include "app/GameScenes.h"
+#include "app/LevelEntry.h"
 #include "app/MainLoop.h"
 #include "client/GameClient/ClientConfig.h"
 #include "data/security/CipherCheck.h"
@@ -87,6 +88,11 @@ int main(int argc, char** argv) {
         std::cerr << "fourkitchens: " << error.what() << "\n";
         return kFault;
     }
+    // An unknown level stops the run before the store is opened, so nothing is saved.
+    if (options.level && !LevelEntry::Exists(*options.level)) {
+        std::cerr << "fourkitchens: " << LevelEntry::UnknownLevel(*options.level) << "\n";
+        return kFault;
+    }
     try {
         engine::io::PrefStore::SetCurrent(std::make_unique<engine::io::SqlitePrefStore>(dataDir / "prefs.db"));
     } catch (const engine::io::PrefStoreError& error) {
@@ -97,6 +103,7 @@ int main(int argc, char** argv) {
     engine::render::ImageAssets::Register();
     if (options.screenshot) engine::render::ScreenFrame::Enable();
     RegisterGameScenes();
+    if (options.level) LevelEntry::EnterAfterBoot(*options.level);
     engine.LoadSceneNow(kBootScene);
     if (!engine.Fault()) RunMainLoop(engine, options.frames);
     if (engine.Fault()) {

@@ -1,12 +1,14 @@
 // Renders one screen template or one scene to a PNG file, at a chosen screen size and safe area:
 //
-//   uishot (--template PATH | --scene NAME) [--size WxH] [--safe-area X,Y,W,H] [--frames N]
+//   uishot (--template PATH | --scene NAME) [--level ID] [--size WxH] [--safe-area X,Y,W,H] [--frames N]
 //          [--assets DIR] --out FILE
 //
 // A template ("UI/MainBoard") is placed on a screen canvas of the reference resolution, over a grey
 // checker so that what it leaves clear or dims shows; a toast template shows a sample message. A
-// scene is loaded by name ("Boot", "Lobby", or any layout file under Scenes/). N frames run (default 1) at 60
-// frames a second before the picture is taken. Saves go to a temporary directory that is removed
+// scene is loaded by name ("Boot", "Lobby", or any layout file under Scenes/). With --level (only with
+// the scene "Restaurant") the game boots, with its tutorial marked finished, and enters that level of
+// the level tables. N frames run (default 1) at 60 frames a second before the picture is taken.
+// Saves go to a temporary directory that is removed
 // afterwards. Exits with 2 for a bad command line, 1 when the template, scene or file fails.
 
 #include <charconv>
@@ -22,11 +24,13 @@
 #include <vector>
 
 #include "app/GameScenes.h"
+#include "app/LevelEntry.h"
 #include "data/localization/LocalizedUtil.h"
 #include "data/localization/ModLocalization.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/Canvas.h"
@@ -34,6 +38,7 @@
 #include "engine/io/TempDir.h"
 #include "engine/layout/LayoutScenes.h"
 #include "engine/layout/Template.h"
+#include "engine/platform/AudioAssets.h"
 #include "engine/platform/ScreenSettings.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/ImageAssets.h"
@@ -42,25 +47,29 @@
 #include "engine/render/UiShaders.h"
 #include "engine/res/BuiltinResources.h"
 #include "lobby/UI/CommonTip.h"
+#include "progress/GlobalData.h"
 
 namespace {
 
 constexpr int kUsageError = 2;
 constexpr int kFailure = 1;
 constexpr int kMaxSide = engine::render::Png::kMaxSide;
+// Frames the boot may take to reach the level scene.
+constexpr int kBootFrames = 30;
 
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
 constexpr const char* kUsage =
-    "usage: uishot (--template PATH | --scene NAME) [--size WxH] [--safe-area X,Y,W,H] [--frames N] "
+    "usage: uishot (--template PATH | --scene NAME) [--level ID] [--size WxH] [--safe-area X,Y,W,H] [--frames N] "
     "[--assets DIR] --out FILE\n";
 
 struct Options {
     bool help = false;
     std::string templatePath;
     std::string scene;
+    std::optional<int> level;
     int width = 750;
     int height = 1334;
     std::optional<engine::gui::Rect> safeArea;
@@ -103,6 +112,8 @@ Options Parse(const std::vector<std::string>& arguments) {
             options.templatePath = value();
         } else if (option == "--scene") {
             options.scene = value();
+        } else if (option == "--level") {
+            options.level = Number<int>(value(), option);
         } else if (option == "--size") {
             const engine::platform::ScreenSize size = ScreenValue(value(), option, &engine::platform::ScreenSettings::ParseSize);
             if (size.width > kMaxSide || size.height > kMaxSide)
@@ -124,6 +135,8 @@ Options Parse(const std::vector<std::string>& arguments) {
     }
     if (options.templatePath.empty() == options.scene.empty()) throw UsageError("Give one of --template and --scene");
     if (options.out.empty()) throw UsageError("--out needs a file");
+    if (options.level && options.scene != fourkitchens::kRestaurantScene)
+        throw UsageError("--level goes with --scene Restaurant");
     return options;
 }
 
@@ -159,6 +172,23 @@ void PaintChecker(engine::render::FrameBuffer& frame) {
     }
 }
 
+// Boots the game and enters the level once the lobby is up, with the tutorial finished so the level
+// shows as a returning player sees it.
+void ShowLevel(engine::Engine& engine, int levelId) {
+    if (!fourkitchens::LevelEntry::Exists(levelId)) throw std::runtime_error(fourkitchens::LevelEntry::UnknownLevel(levelId));
+    engine::SceneManager::SceneLoaded().Add([](engine::Scene& scene, engine::LoadMode) {
+        if (scene.Name() == fourkitchens::kLobbyScene && GlobalData::Ins()) GlobalData::Ins()->IsFinishGuidance(true);
+    });
+    fourkitchens::LevelEntry::EnterAfterBoot(levelId);
+    engine.LoadSceneNow(fourkitchens::kBootScene);
+    engine::HeadlessRunner runner(engine);
+    for (int frame = 0; frame < kBootFrames && engine::SceneManager::ActiveScene().Name() != fourkitchens::kRestaurantScene;
+         ++frame)
+        runner.Frames(1);
+    // The level's set-up runs before its first frame.
+    runner.Frames(1);
+}
+
 void ShowScene(engine::Engine& engine, const std::string& name) {
     if (!engine::SceneManager::IsRegistered(name)) engine::layout::LayoutScenes::Register(name);
     engine.LoadSceneNow(name);
@@ -176,9 +206,12 @@ int Shoot(const Options& options) {
     if (options.safeArea) engine::gui::Screen::SetSafeArea(*options.safeArea);
     engine::render::UiShaders::Register();
     engine::render::ImageAssets::Register();
+    engine::platform::AudioAssets::Register();
     // Templates name the game's component types as scenes do.
     fourkitchens::RegisterGameScenes();
-    if (options.scene.empty()) {
+    if (options.level) {
+        ShowLevel(engine, *options.level);
+    } else if (options.scene.empty()) {
         ShowTemplate(options.templatePath);
     } else {
         ShowScene(engine, options.scene);

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "BoardTemplateCheck.h"
 #include "KitchenFixture.h"
 #include "data/json/JToken.h"
 #include "engine/core/SceneObject.h"
@@ -22,10 +23,15 @@
 #include "kitchen/HallOneBoard.h"
 #include "kitchen/MuffinStateControl.h"
 #include "kitchen/OrdersGenerator.h"
+#include "kitchen/SwitchImgByLevel.h"
 #include "kitchen/TimerImg.h"
 #include "kitchen/TopBar.h"
+#include "ui/TweenAlpha.h"
+#include "ui/TweenScale.h"
+#include "kitchen/LevelSucceedDialog.h"
 #include "lobby/UI/AudioManager.h"
 #include "progress/GlobalSaveData.h"
+#include "tools/levelbot/LevelBot.h"
 
 namespace {
 
@@ -396,4 +402,71 @@ TEST_F(HallOneTest, TheMachineLogsItsLevel) {
     testing_support::LogCapture log;
     Start(Levels(2));
     EXPECT_TRUE(log.Contains("饮料机等级:2"));
+}
+
+// A small level played through by the scripted player's taps: orders "1|0", a plain cake worth 10
+// and maple worth 5, a coin goal of 20 and 5 diamonds.
+TEST_F(HallOneTest, AFixtureLevelIsWonByTapsAndPays) {
+    Boot();
+    EditTable(&DataController::ItemLvPriceValueImgConfig,
+              [](std::string text) { return LevelCell("NumberContent_1", 1, 6, 5)(LevelCell("NumberContent_1", 1, 1, 10)(text)); });
+    Start(Levels(), {LevelCell("restaurant_1", 10101, 9, std::string("1|0")), LevelCell("levelOutSide", 10101, 4, 20),
+                     LevelCell("levelOutSide", 10101, 7, 5)});
+    const int coins = Player().CoinsNum();
+    const int diamonds = Player().DiamondNum();
+    levelbot::LevelBot bot(runner_);
+    const levelbot::Outcome outcome = bot.Play(120);
+    ASSERT_TRUE(outcome.won) << outcome.why;
+    EXPECT_EQ(outcome.dishes, 2);
+    EXPECT_EQ(outcome.coins, 25);
+    EXPECT_EQ(Player().CoinsNum(), coins + 25);
+    EXPECT_EQ(Player().DiamondNum(), diamonds + 5);
+    Dictionary<int> stars = Player().LevelCellInfoDict();
+    EXPECT_EQ(stars.At(101), 1);
+    EXPECT_EQ(stars.At(102), 0);
+    Tap(Showing<LevelSucceedDialog>()->closeBtn);
+    runner_.Frames(3);
+    EXPECT_EQ(ActiveScene(), "Lobby");
+}
+
+TEST_F(HallOneTest, TheFirstLevelIsWonWithSeedOne) {
+    Start();
+    levelbot::LevelBot bot(runner_);
+    const levelbot::Outcome outcome = bot.Play(180);
+    EXPECT_TRUE(outcome.won) << outcome.why;
+    EXPECT_GE(outcome.coins, 25) << "the coin goal";
+    EXPECT_EQ(outcome.lost, 0);
+}
+
+TEST_F(HallOneTest, TheBoardTemplateHoldsEveryStationItNeeds) {
+    Boot();
+    const engine::SceneObject& root = kitchen_test::InstantiateBoard("UI/HallOneBoard");
+    const HallOneBoard& board = *root.GetComponent<HallOneBoard>();
+    kitchen_test::ExpectUniquePositiveIds<ComalStateControl>(root, "griddles");
+    kitchen_test::ExpectUniquePositiveIds<MuffinStateControl>(root, "plates");
+    kitchen_test::ExpectGriddlesBound(root);
+    kitchen_test::ExpectDrinkMachineBound(board.DrinkStateControl_.Get());
+    // One more station than the highest item level, in matching child order.
+    ASSERT_TRUE(board.ComalHub && board.comalsTrans && board.PlatesHub && board.platesTrans);
+    EXPECT_GE(board.comalsTrans->ChildCount(), 4u);
+    EXPECT_GE(board.platesTrans->ChildCount(), 4u);
+    EXPECT_EQ(board.ComalHub->ChildCount(), board.comalsTrans->ChildCount());
+    EXPECT_EQ(board.PlatesHub->ChildCount(), board.platesTrans->ChildCount());
+    for (const engine::SceneObject* station : board.comalsTrans->Children())
+        EXPECT_TRUE(station->GetComponent<ComalStateControl>()) << station->Name();
+    for (const engine::SceneObject* station : board.platesTrans->Children()) {
+        const MuffinStateControl* plate = station->GetComponent<MuffinStateControl>();
+        ASSERT_TRUE(plate) << station->Name();
+        EXPECT_TRUE(plate->originalImg && plate->mayonnaiseImg && plate->mappleImg && plate->strawberryJamImg &&
+                    plate->cheeseImg && plate->buttonSelf && plate->content && plate->twAlpha && plate->twScale)
+            << station->Name();
+    }
+    // An item object per slot, each showing its picture by level.
+    ASSERT_EQ(board.HallObjs.size(), Levels().size());
+    for (std::size_t slot = 0; slot < board.HallObjs.size(); ++slot) {
+        ASSERT_TRUE(board.HallObjs[slot]) << slot;
+        const auto* picture = board.HallObjs[slot]->GetComponent<SwitchImgByLevel>();
+        ASSERT_TRUE(picture) << slot;
+        EXPECT_EQ(picture->itemIndex, static_cast<int>(slot));
+    }
 }

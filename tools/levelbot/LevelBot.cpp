@@ -1,0 +1,287 @@
+#include "tools/levelbot/LevelBot.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+#include <typeinfo>
+
+#include "engine/core/Input.h"
+#include "engine/core/TypeNames.h"
+#include "engine/gui/Button.h"
+#include "engine/gui/Camera.h"
+#include "engine/gui/LayoutRect.h"
+#include "kitchen/ComalStateControl.h"
+#include "kitchen/CustomerLackDialog.h"
+#include "kitchen/DoubleClickButton.h"
+#include "kitchen/DrinkStateControl.h"
+#include "kitchen/ExtraChoiceDialog.h"
+#include "kitchen/HallOneBoard.h"
+#include "kitchen/HallSceneManager.h"
+#include "kitchen/LevelFailDialog.h"
+#include "kitchen/LevelSucceedDialog.h"
+#include "kitchen/ModWindowDialog.h"
+#include "kitchen/MuffinStateControl.h"
+#include "kitchen/OrderStateControl.h"
+#include "kitchen/OrdersGenerator.h"
+#include "kitchen/ShownDialogs.h"
+#include "kitchen/TimeLackDialog.h"
+#include "kitchen/TopBar.h"
+#include "ui/TransformExtensionMethods.h"
+
+namespace levelbot {
+
+namespace {
+
+// A look and an action five times a second.
+constexpr int kStepFrames = 12;
+// Presses of one object closer than this would make a double click.
+constexpr double kSamePressGap = 0.4;
+// A served dish's icon flies for 0.8 s before its panel lets it go.
+constexpr double kFlightSeconds = 1.0;
+// The order panel state that shows an order.
+constexpr std::string_view kShowState = "OrderStateControl.OrderShowState";
+// Longer than the long-press time.
+constexpr double kHoldSeconds = 1.2;
+
+template <class Station>
+std::string StateOf(const Station& station) {
+    return station.Fsm() ? engine::TypeNames::Of(typeid(*station.Fsm()->CurrentState())) : std::string();
+}
+
+// The dialog of the type that shows on the level's dialog stack, or null.
+template <class Dialog>
+Dialog* Showing() {
+    const ModWindowDialog* stack = ModWindowDialog::Ins().Get();
+    if (!stack) return nullptr;
+    for (Dialog* dialog : stack->Owner().GetComponentsInChildren<Dialog>())
+        if (dialog->Owner().ActiveInHierarchy()) return dialog;
+    return nullptr;
+}
+
+// Where the object shows: the centre of its rectangle, else the screen point of its position.
+engine::Vec2 ScreenPoint(const engine::SceneObject& object) {
+    const auto* rect = object.GetComponent<engine::gui::LayoutRect>();
+    if (!rect) return TransformExtensionMethods::ScreenPos(object);
+    const std::array<engine::Vec3, 4> corners = rect->WorldCorners();
+    return engine::gui::WorldToScreenPoint(engine::gui::Camera::Main(), (corners[0] + corners[2]) * 0.5f);
+}
+
+bool Shows(const engine::SceneObject* object) { return object && object->ActiveInHierarchy(); }
+
+bool Tappable(const engine::SceneObject& object) {
+    const auto* button = object.GetComponent<engine::gui::Button>();
+    return object.ActiveInHierarchy() && button && button->IsInteractable();
+}
+
+// Takes one occurrence of the dish out of the list; false when it is not there.
+bool TakeOne(std::vector<int>& dishes, int dish) {
+    auto found = std::find(dishes.begin(), dishes.end(), dish);
+    if (found == dishes.end()) return false;
+    dishes.erase(found);
+    return true;
+}
+
+std::string WhyFailed() {
+    const std::vector<ShownDialogs::Shown>& shown = ShownDialogs::All();
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+        if (it->dialog == "CustomerLackDialog") return "the customers ran out before the goal was met";
+        if (it->dialog == "TimeLackDialog") return "the time ran out before the goal was met";
+        if (it->dialog == "ExtraChoiceDialog") return "a side goal was broken";
+        if (it->dialog == "LevelFailDialog" && it->argument == "false") return "a side goal was broken";
+    }
+    return "the level failed";
+}
+
+// Restaurant one's toppings: the dish a plate holds, the button that tops it and the dish it becomes.
+struct Topping {
+    int from;
+    engine::Handle<engine::SceneObject> HallOneBoard::*button;
+    int to;
+};
+constexpr std::array<Topping, 4> kToppings{{{0, &HallOneBoard::mapleBtn, 1},
+                                            {0, &HallOneBoard::mayonnaiseBtn, 2},
+                                            {1, &HallOneBoard::cheeseBtn, 3},
+                                            {2, &HallOneBoard::strawberryJamBtn, 4}}};
+
+// Whether dish `from` is on the way to dish `to` (or is it).
+bool LeadsTo(int from, int to) {
+    if (from == to) return true;
+    for (const Topping& topping : kToppings)
+        if (topping.from == from && LeadsTo(topping.to, to)) return true;
+    return false;
+}
+
+// The topping that moves `from` one step towards `to`.
+const Topping* NextTopping(int from, int to) {
+    for (const Topping& topping : kToppings)
+        if (topping.from == from && LeadsTo(topping.to, to)) return &topping;
+    return nullptr;
+}
+
+}  // namespace
+
+Outcome LevelBot::Play(double timeoutSeconds) {
+    outcome_ = Outcome{};
+    const int steps = static_cast<int>(std::ceil(timeoutSeconds / (kStepFrames * runner_.FrameSeconds())));
+    for (int step = 0; step < steps; ++step) {
+        if (!Step()) break;
+        runner_.Frames(kStepFrames);
+        now_ += kStepFrames * runner_.FrameSeconds();
+    }
+    if (!outcome_.ended) outcome_.why = "no result after " + std::to_string(static_cast<int>(timeoutSeconds)) + " s";
+    if (engine::Handle<HallSceneManager> manager = HallSceneManager::Ins())
+        outcome_.coins = manager->OrderCanvas_->TopBar_->cutMainGoalNumAsCoin;
+    outcome_.seconds = now_;
+    return outcome_;
+}
+
+bool LevelBot::Step() {
+    if (!HallSceneManager::Ins()) {
+        outcome_.why = "the level scene is gone";
+        return false;
+    }
+    CountCustomers();
+    if (!HandleDialogs()) return false;
+    if (Showing<CustomerLackDialog>() || Showing<TimeLackDialog>() || Showing<ExtraChoiceDialog>()) return true;
+    std::vector<int> owed = OwedDishes();
+    if (HallOneBoard::Ins()) PlayRestaurantOne(std::move(owed));
+    return true;
+}
+
+bool LevelBot::HandleDialogs() {
+    if (Showing<LevelSucceedDialog>()) {
+        outcome_.won = outcome_.ended = true;
+        outcome_.why = "the goal was met";
+        return false;
+    }
+    if (Showing<LevelFailDialog>()) {
+        outcome_.ended = true;
+        outcome_.why = WhyFailed();
+        return false;
+    }
+    // No rescue: a shortage or extra-chance dialog is closed.
+    if (auto* lack = Showing<CustomerLackDialog>()) Tap(*lack->closeBtn);
+    else if (auto* time = Showing<TimeLackDialog>()) Tap(*time->closeBtn);
+    else if (auto* extra = Showing<ExtraChoiceDialog>()) Tap(*extra->closeBtn);
+    return true;
+}
+
+std::vector<int> LevelBot::OwedDishes() {
+    std::vector<int> owed;
+    for (const engine::Handle<OrderStateControl>& panel : HallSceneManager::Ins()->OrdersGenerator_->_orderStateControls) {
+        if (!panel || panel->StateName() != kShowState) continue;
+        for (const auto& [slot, dish] : panel->CutOrderFoodIndexDict) owed.push_back(dish);
+    }
+    std::erase_if(inFlight_, [this](const std::pair<int, double>& flight) { return now_ - flight.second > kFlightSeconds; });
+    for (const auto& [dish, when] : inFlight_) TakeOne(owed, dish);
+    return owed;
+}
+
+void LevelBot::CountCustomers() {
+    for (const engine::Handle<OrderStateControl>& panel : HallSceneManager::Ins()->OrdersGenerator_->_orderStateControls) {
+        if (!panel) continue;
+        const bool shown = panel->StateName() == kShowState;
+        if (panelShown_[panel->fsmId] && !shown) {
+            // A panel that hides with patience left was served; one whose patience ran out was not.
+            if (panelOwed_[panel->fsmId] > 0 && panelPatience_[panel->fsmId] < 1) ++outcome_.lost;
+            else ++outcome_.served;
+        }
+        panelShown_[panel->fsmId] = shown;
+        panelOwed_[panel->fsmId] = panel->CutOrderFoodIndexDict.size();
+        panelPatience_[panel->fsmId] = panel->IsRunningPatience ? panel->patienceValue : 1e9f;
+    }
+}
+
+bool LevelBot::ServeDrink(std::vector<int>& owed) {
+    const DrinkStateControl* machine = nullptr;
+    if (HallOneBoard* board = HallOneBoard::Ins().Get()) machine = board->DrinkStateControl_.Get();
+    if (!machine || std::find(owed.begin(), owed.end(), machine->DrinkStateIndex) == owed.end()) return false;
+    for (const engine::Handle<engine::SceneObject>& cup : machine->cutActiveDrink) {
+        if (!cup || !Tappable(*cup) || !Shows(cup->Find("FillImg"))) continue;
+        if (Tap(*cup)) {
+            Served(machine->DrinkStateIndex);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool LevelBot::PlayRestaurantOne(std::vector<int> owed) {
+    HallOneBoard& board = *HallOneBoard::Ins();
+    for (ComalStateControl* griddle : board._comalStateCtrlList) {
+        if (StateOf(*griddle) != "ComalBlackState") continue;
+        Hold(griddle->buttonSelf->Owner(), kHoldSeconds);
+        return true;
+    }
+    for (MuffinStateControl* plate : board._muffinStateControls) {
+        if (plate->cutStateId < 0 || plate->IsTriggerLongPress) continue;
+        if (std::find(owed.begin(), owed.end(), plate->cutStateId) == owed.end()) continue;
+        if (Tap(plate->buttonSelf->Owner())) {
+            Served(plate->cutStateId);
+            return true;
+        }
+    }
+    if (ServeDrink(owed)) return true;
+    if (board.IsPlatePosFull()) {
+        for (ComalStateControl* griddle : board._comalStateCtrlList)
+            if (StateOf(*griddle) == "ComalCookFinishState" && Tap(griddle->buttonSelf->Owner())) return true;
+    }
+    // Top the plates towards the dishes owed, the most advanced plate first.
+    std::vector<const MuffinStateControl*> free(board._muffinStateControls.begin(), board._muffinStateControls.end());
+    std::sort(free.begin(), free.end(), [](const MuffinStateControl* a, const MuffinStateControl* b) {
+        return a->cutStateId > b->cutStateId;
+    });
+    for (int dish : owed) {
+        auto plate = std::find_if(free.begin(), free.end(), [dish](const MuffinStateControl* candidate) {
+            return candidate->cutStateId >= 0 && LeadsTo(candidate->cutStateId, dish);
+        });
+        if (plate == free.end()) continue;
+        const int holds = (*plate)->cutStateId;
+        free.erase(plate);
+        const Topping* topping = NextTopping(holds, dish);
+        if (!topping) continue;
+        const engine::SceneObject* button = (board.*(topping->button)).Get();
+        if (button && Tappable(*button) && Tap(*button)) return true;
+    }
+    // Keep a cake coming for every free plate.
+    int coming = 0;
+    bool idle = false;
+    for (ComalStateControl* griddle : board._comalStateCtrlList) {
+        const std::string state = StateOf(*griddle);
+        if (state == "ComalEmptyState") idle = true;
+        if (state == "ComalCookingState" || state == "ComalCookFinishState") ++coming;
+    }
+    const auto freePlates = std::count_if(board._muffinStateControls.begin(), board._muffinStateControls.end(),
+                                          [](const MuffinStateControl* plate) { return plate->cutStateId < 0; });
+    return idle && coming < freePlates && Tap(*board.cakeBtn);
+}
+
+bool LevelBot::Tap(const engine::SceneObject& object) {
+    double& last = lastPress_[object.Id().serial];
+    if (last > 0 && now_ - last < kSamePressGap) return false;
+    last = now_;
+    const engine::Vec2 at = ScreenPoint(object);
+    engine::Input::InjectPointerDown(at);
+    engine::Input::InjectPointerUp(at);
+    runner_.Frames(1);
+    now_ += runner_.FrameSeconds();
+    return true;
+}
+
+void LevelBot::Hold(const engine::SceneObject& object, double seconds) {
+    lastPress_[object.Id().serial] = now_;
+    const engine::Vec2 at = ScreenPoint(object);
+    engine::Input::InjectPointerDown(at);
+    runner_.Seconds(seconds);
+    engine::Input::InjectPointerUp(at);
+    runner_.Frames(1);
+    now_ += seconds + runner_.FrameSeconds();
+}
+
+void LevelBot::Served(int dish) {
+    ++outcome_.dishes;
+    inFlight_.emplace_back(dish, now_);
+}
+
+}  // namespace levelbot

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/SceneObject.h"
+
+namespace levelbot {
+
+// How one level ended for the scripted player.
+struct Outcome {
+    bool won = false;
+    bool ended = false;  // a result dialog opened before the time allowed ran out
+    std::string why;     // what ended it
+    int coins = 0;       // earned in the level
+    int dishes = 0;      // dishes and drinks served
+    int served = 0;      // customers whose order was completed
+    int lost = 0;        // customers who left with dishes still owed
+    double seconds = 0;  // game time played
+};
+
+// Plays the level scene that is running as a careful player would. It looks only at what the screen
+// shows (what each order panel still owes and its patience, what each station holds, the dialog on
+// top) and acts only by pressing and releasing the pointer over objects through the engine's input:
+// taps, holds of more than a second to clear burnt food, and dialog buttons. It uses no booster and
+// takes no rescue: a shortage or extra-chance dialog is closed.
+class LevelBot {
+public:
+    explicit LevelBot(engine::HeadlessRunner& runner) : runner_(runner) {}
+
+    // Plays until a win or fail dialog opens, or until timeoutSeconds of game time have passed.
+    Outcome Play(double timeoutSeconds);
+
+private:
+    // A dish still owed by a shown order, with the panel that owes it.
+    struct Owed {
+        int dish;
+        int panel;
+    };
+
+    // One look at the screen and at most one action; false once a result dialog shows.
+    bool Step();
+    bool HandleDialogs();
+    std::vector<int> OwedDishes();
+    void CountCustomers();
+    bool PlayRestaurantOne(std::vector<int> owed);
+    bool ServeDrink(std::vector<int>& owed);
+
+    // Pointer presses over an object, where it shows on the screen; false when it was pressed too
+    // recently (two presses within the double-click time would count as a double click).
+    bool Tap(const engine::SceneObject& object);
+    void Hold(const engine::SceneObject& object, double seconds);
+    void Served(int dish);
+
+    engine::HeadlessRunner& runner_;
+    Outcome outcome_;
+    double now_ = 0;
+    // Game time of each object's last press, by object id.
+    std::map<std::uint64_t, double> lastPress_;
+    // Dishes served whose flight has not landed yet, with the time served: their panels still show them.
+    std::vector<std::pair<int, double>> inFlight_;
+    // Each panel's owed count at the last look, to tell served customers from lost ones.
+    std::map<int, std::size_t> panelOwed_;
+    std::map<int, bool> panelShown_;
+    std::map<int, float> panelPatience_;
+};
+
+}  // namespace levelbot
