@@ -210,8 +210,9 @@ TEST_F(LevelRules, KitchenLookupsOfTheCurrentRestaurant) {
 }
 
 TEST_F(LevelRules, FoodMayLeaveTheGriddleOnlyWhereAPlaceIsFree) {
+    // Bare boards without stations: only the step of showing that registers them runs.
     auto* plates = engine::SceneObject::Create("HallOneBoard")->AddComponent<HallOneBoard>();
-    plates->OnUIShow({});
+    plates->VUI::SingleUiBehaviour<HallOneBoard>::OnUIShow({});
     EXPECT_FALSE(player_->CanSwitch(1, 1));
     plates->AddPlateIndex(4);
     EXPECT_TRUE(player_->CanSwitch(1, 2));
@@ -219,7 +220,7 @@ TEST_F(LevelRules, FoodMayLeaveTheGriddleOnlyWhereAPlaceIsFree) {
     EXPECT_FALSE(player_->CanSwitch(1, 1));
 
     auto* trays = engine::SceneObject::Create("HallTwoBoard")->AddComponent<HallTwoBoard>();
-    trays->OnUIShow({});
+    trays->HallBoardOf<HallTwoBoard>::OnUIShow({});
     trays->InsertTrayIndex(1, 7);
     EXPECT_TRUE(player_->CanSwitch(2, 1));
     EXPECT_FALSE(player_->CanSwitch(2, 2));
