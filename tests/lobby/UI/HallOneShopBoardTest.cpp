@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "client/GameClient/Client.h"
 #include "client/ModAd.h"
 #include "app/GameComponents.h"
 #include "engine/render/ImageAssets.h"
@@ -24,6 +23,8 @@
 #include "progress/GlobalData.h"
 #include "progress/GlobalSaveData.h"
 #include "support/LogCapture.h"
+#include "support/ScriptedHost.h"
+#include "support/StartedClient.h"
 
 namespace {
 
@@ -251,22 +252,24 @@ protected:
         });
         engine_->Step(0.0f);
         engine_->LoadSceneNow("Lobby");
-        GameClient::Client::Create();
+        client_ = std::make_unique<testing_support::StartedClient>(*engine_, testing_support::StartedClient::On::ScriptedHost);
         engine::SceneObject::Create("ModMenu")->AddComponent<ModAd>();
         engine_->Step(0.0f);
     }
+
+    std::unique_ptr<testing_support::StartedClient> client_;
 };
 
 TEST_F(ShopClosingTest, AboutThreeClosesInTenAskForAnInterstitial) {
-    const auto& requests = GameClient::Client::Ins()->Ads.InterRequests();
     for (int i = 0; i < 1000; ++i) {
         UI::HallOneShopBoard::Show(1);
         engine_->Step(0.0f);
         UI::HallOneShopBoard::Ins()->OnCloseBtnClick();
         engine_->Step(0.0f);
     }
+    const auto requests = client_->Scripted()->CallsOf("showInterAds");
     int asked = 0;
-    for (const auto& request : requests) asked += request.placement == "shop_back_hall";
+    for (const auto& request : requests) asked += std::get<std::string>(request.args.at(0)) == "shop_back_hall";
     EXPECT_NEAR(asked, 300, 45);
     EXPECT_EQ(static_cast<int>(requests.size()), asked);
     EXPECT_TRUE(LobbyUIMod::Ins()->Pages.empty()) << "every close went back on the lobby's stack";
