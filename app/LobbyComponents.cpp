@@ -35,9 +35,12 @@
 #include "lobby/UI/MenuBackBtn.h"
 #include "lobby/UI/PlaySfxOnEnable.h"
 #include "lobby/UI/ScreenFit.h"
+#include "lobby/UI/LevelChoiceDialog.h"
 #include "lobby/UI/PiggyBankDialog.h"
 #include "lobby/UI/SettingDialog.h"
 #include "lobby/UI/SettingToggle.h"
+#include "lobby/UI/ShopDialog.h"
+#include "lobby/UI/ShopPropItemCell.h"
 #include "lobby/UI/ShowByFunc.h"
 #include "lobby/UI/Star.h"
 #include "lobby/UI/StaminaDialog.h"
@@ -77,6 +80,9 @@ void RegisterLobbyComponents() {
     ComponentTypes::Register<StaminaBtn>();
     ComponentTypes::Register<UI::StaminaDialog>();
     ComponentTypes::Register<UI::PiggyBankDialog>();
+    ComponentTypes::Register<UI::LevelChoiceDialog>();
+    ComponentTypes::Register<UI::ShopDialog>();
+    ComponentTypes::Register<UI::ShopPropItemCell>();
     ComponentTypes::Register<UI::ScreenFit>();
     ComponentTypes::Register<UI::FullScreen>();
     ComponentTypes::Register<BreathPoint>();

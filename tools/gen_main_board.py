@@ -158,7 +158,7 @@ def top_bar():
                                                                "AddBtn": "MainBoard/TopBar/StaminaBtn/AddBtn"}}],
              "children": [
                  image("Heart", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "anchoredPosition": [30, 0],
-                                 "sizeDelta": [44, 44]}, color=[0.85, 0.15, 0.2, 1]),
+                                 "sizeDelta": [44, 44]}, sprite="UI/Heart"),
                  text("Text", "5/5", 30, full()),
                  button("AddBtn", "+", {"anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "anchoredPosition": [-30, 0],
                                         "sizeDelta": [50, 50]}, "UI/ButtonGreen"),

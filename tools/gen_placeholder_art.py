@@ -404,6 +404,35 @@ def piggy(size):
     p.rounded_rect(size * 0.38, size * 0.2, size * 0.6, size * 0.25, 2, (120, 60, 80, 255))
     return p
 
+def booster(kind, size):
+    """The pictures of the boosters the kitchen's own pictures do not cover."""
+    c = size / 2
+    if kind == "SuperCooker":
+        p = griddle(size)
+        p.polygon([(c, size * 0.2), (c * 1.45, c * 0.7), (c * 1.3, c * 1.4), (c, size * 0.85), (c * 0.7, c * 1.4),
+                   (c * 0.55, c * 0.7)], (90, 170, 240, 220))
+        return p
+    if kind == "DoubleIncome":
+        p = coin(size)
+        p.rounded_rect(c * 0.9, c * 1.1, size - 1, size - 1, size * 0.12, (220, 60, 60, 255))
+        p.label("X2", c * 1.45, c * 1.55, max(1, size // 32), (255, 255, 255, 255))
+        return p
+    if kind == "QuickCook":
+        p = Picture(size, size)
+        p.circle(c, c, c - 1, (230, 120, 30, 255))
+        p.polygon([(c * 1.15, size * 0.1), (c * 0.5, c * 1.1), (c * 0.95, c * 1.1), (c * 0.8, size * 0.9),
+                   (c * 1.5, c * 0.85), (c * 1.05, c * 0.85)], (255, 240, 120, 255))
+        return p
+    if kind == "ExtraChance":
+        return badge(size, (80, 170, 90, 255), "+1")
+    if kind == "MoreTime":
+        p = clock(size)
+        p.label("+", c * 1.55, c * 0.4, max(1, size // 20), (60, 160, 60, 255))
+        return p
+    p = person(size)
+    p.label("+3", c * 1.45, c * 0.35, max(1, size // 32), (60, 160, 60, 255))
+    return p
+
 def dish_paths():
     """The dish pictures' resource paths: the template paths of the UIAssetLoad asset under Food/."""
     paths = []
@@ -436,6 +465,9 @@ SPRITES = {
     "UI/Heart": (lambda: heart(128, (220, 50, 70, 255)), None),
     "UI/HeartEmpty": (lambda: heart(128, (200, 190, 190, 255)), None),
     "UI/PiggyBank": (lambda: piggy(160), None),
+    # The booster shop's pictures (the candy and the dessert use the kitchen's).
+    **{"UI/Boosters/" + kind: (lambda kind=kind: booster(kind, 96), None)
+       for kind in ("SuperCooker", "DoubleIncome", "QuickCook", "ExtraChance", "MoreTime", "MoreGuests")},
 }
 SPRITES.update({path: (lambda name=path.rsplit("/", 1)[1]: dish(name, 64), None) for path in dish_paths()})
 # The griddle's rings, at the paths the "Asset/AssetManager" asset names, their backgrounds and looks.

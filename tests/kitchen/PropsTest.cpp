@@ -5,7 +5,9 @@
 
 #include "KitchenFixture.h"
 #include "framework/assets/Config.h"
+#include "kitchen/ModWindowDialog.h"
 #include "kitchen/Props.h"
+#include "lobby/UI/ShopDialog.h"
 #include "progress/ModShop.h"
 
 namespace {
@@ -34,10 +36,10 @@ protected:
     static OrdersGenerator& Orders() { return *Manager().OrdersGenerator_; }
     static OrderStateControl& Panel(std::size_t i) { return *Orders()._orderStateControls.at(i); }
     static float Full() { return UI::Config::Ins()->CustomerPatience; }
+    // The booster shops open on the level's dialog stack.
     static int ShopOpenings() {
-        int n = 0;
-        for (const auto& shown : Dialogs()) n += shown.dialog == "ShopDialog";
-        return n;
+        const ModWindowDialog* stack = ModWindowDialog::Ins().Get();
+        return stack ? static_cast<int>(stack->Owner().GetComponentsInChildren<UI::ShopDialog>().size()) : 0;
     }
     void TapCandy() { taps_.Tap(*Buttons().Candy); }
     void TapDessert() { taps_.Tap(*Buttons().Dessert); }

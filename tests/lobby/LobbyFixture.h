@@ -13,6 +13,7 @@
 #include "kitchen/ShownDialogs.h"
 #include "lobby/LevelCellManager.h"
 #include "lobby/LobbyUIMod.h"
+#include "lobby/UI/LevelChoiceDialog.h"
 #include "lobby/UI/MainBoard.h"
 #include "progress/GlobalData.h"
 #include "support/ScriptedHost.h"
@@ -93,6 +94,13 @@ protected:
         return top ? top->GetComponent<Screen>() : nullptr;
     }
 
+    // "restaurant,level,star,map number" of the level choice on top of the lobby's stack, or "".
+    static std::string ShownChoice() {
+        const UI::LevelChoiceDialog* choice = Top<UI::LevelChoiceDialog>();
+        if (!choice) return "";
+        return std::to_string(choice->hallIndex) + "," + std::to_string(choice->levelMainIndex) + "," +
+               std::to_string(choice->levelSecondIndex) + "," + std::to_string(choice->levelNatureIndex);
+    }
     void VideoReady(bool ready) const { host_.SetVideoReady(ready); }
     std::size_t VideoRequests() const { return host_.AdRequests("showVideoAds"); }
     std::string LastVideo() const { return host_.LastAdPlacement("showVideoAds"); }

@@ -35,11 +35,11 @@ TEST_F(LobbySceneTest, AFirstRunEntersTheFirstLevelAboutATenthOfASecondAfterTheB
     Boot();
     ASSERT_TRUE(UI::MainBoard::Ins());
     EXPECT_EQ(ActiveScene(), "Lobby");
+    EXPECT_EQ(ShownChoice(), "") << "no next-level offer";
     runner_.Seconds(0.2);
     EXPECT_EQ(ActiveScene(), "Restaurant");
     EXPECT_EQ(GlobalData::CurrentLevel, 10101);
     EXPECT_TRUE(GlobalData::IsRunningGuidance);
-    EXPECT_TRUE(ShownNames().empty() || ShownNames().front().rfind("LevelChoiceDialog", 0) != 0) << "no next-level offer";
 }
 
 TEST_F(LobbySceneTest, ANewMapShowsOnlyTheFirstLevelOpenAndNumbered) {
@@ -78,10 +78,15 @@ TEST_F(LobbySceneTest, TappingALevelAsksForItsNextStarAndAThreeStarLevelIgnoresI
     EnterLobby([](GlobalData& player) { Stars(player, {{101, 3}, {102, 2}, {103, 0}}); });
     CloseSignIn();
     taps_.Tap(PathOf(Block(101)));
-    EXPECT_TRUE(ShownNames().empty());
+    EXPECT_TRUE(TopScreenIs("MainBoard"));
     taps_.Tap(PathOf(Block(102)));
+    EXPECT_EQ(ShownChoice(), "1,2,3,2");
+    LobbyUIMod::Ins()->Back(true);
+    runner_.Frames(1);
     taps_.Tap(PathOf(Block(103)));
-    EXPECT_EQ(ShownNames(), (std::vector<std::string>{"LevelChoiceDialog 1,2,3,2", "LevelChoiceDialog 1,3,1,3"}));
+    EXPECT_EQ(ShownChoice(), "1,3,1,3");
+    LobbyUIMod::Ins()->Back(true);
+    runner_.Frames(1);
     const LevelBlock& won = *Block(101).GetComponent<LevelBlock>();
     EXPECT_TRUE(won.Wing->ActiveSelf());
     int lit = 0;
@@ -108,8 +113,8 @@ TEST_F(LobbySceneTest, AfterAWinTheLobbyOffersTheNextLevel) {
         std::string offer;
     };
     const std::vector<Case> cases = {
-        {{{101, 3}, {102, 3}, {103, 3}, {104, 2}, {105, 0}}, true, "LevelChoiceDialog 1,5,1,5"},
-        {{{101, 3}, {102, 2}, {103, 3}, {104, 1}}, true, "LevelChoiceDialog 1,4,2,4"},
+        {{{101, 3}, {102, 3}, {103, 3}, {104, 2}, {105, 0}}, true, "1,5,1,5"},
+        {{{101, 3}, {102, 2}, {103, 3}, {104, 1}}, true, "1,4,2,4"},
         {{{101, 3}, {102, 0}}, false, ""},
     };
     for (const Case& c : cases) {
@@ -118,8 +123,7 @@ TEST_F(LobbySceneTest, AfterAWinTheLobbyOffersTheNextLevel) {
             for (const auto& [key, stars] : c.stars) player.SetLevelIndex(key, stars);
         });
         EXPECT_EQ(!GlobalData::IsOpenNextLevel, c.offered) << c.offer;
-        if (c.offered) EXPECT_EQ(ShownNames(), std::vector<std::string>{c.offer});
-        if (!c.offered) EXPECT_TRUE(ShownNames().empty()) << "a key below 104 keeps the flag and offers nothing";
+        EXPECT_EQ(ShownChoice(), c.offer) << (c.offered ? "" : "a key below 104 keeps the flag and offers nothing");
         GlobalData::IsOpenNextLevel = false;
     }
 }
@@ -159,8 +163,6 @@ TEST_F(LobbySceneTest, EveryBoardButtonOpensItsScreenOrRecordsItsCall) {
     EnterLobby([](GlobalData& player) { StarTotal(player, 120); });
     CloseSignIn();
     const std::string board = PathOf(Board().Owner());
-    taps_.Tap(board + "/BottomBar/ShopBtn");
-    EXPECT_EQ(ShownNames(), (std::vector<std::string>{"ShopDialog"}));
     for (int hall : {1, 4}) {
         taps_.Tap(board + "/BottomBar/ResShop" + std::to_string(hall));
         ASSERT_TRUE(TopScreenIs("HallShopBoard")) << hall;
@@ -168,10 +170,13 @@ TEST_F(LobbySceneTest, EveryBoardButtonOpensItsScreenOrRecordsItsCall) {
         LobbyUIMod::Ins()->Back(true);
         runner_.Frames(1);
     }
-    taps_.Tap(board + "/BottomBar/PiggyBankBtn");
-    EXPECT_TRUE(TopScreenIs("PiggyBankDialog"));
-    LobbyUIMod::Ins()->Back(true);
-    runner_.Frames(1);
+    for (const auto& [button, screen] : std::vector<std::pair<std::string, std::string>>{
+             {"BottomBar/ShopBtn", "ShopDialog"}, {"BottomBar/PiggyBankBtn", "PiggyBankDialog"}}) {
+        taps_.Tap(board + "/" + button);
+        EXPECT_TRUE(TopScreenIs(screen)) << button;
+        LobbyUIMod::Ins()->Back(true);
+        runner_.Frames(1);
+    }
     taps_.Tap(board + "/BottomBar/AchievementBtn");
     EXPECT_TRUE(TopScreenIs("AchievementDialog"));
     LobbyUIMod::Ins()->Back(true);

@@ -96,7 +96,8 @@ TEST_F(UiShot, RendersTheShippedMessageSettingShopAndMetaScreens) {
     for (const char* name : {"UI/CommonDialog", "UI/CommonTip", "UI/SettingDialog", "UI/LocalizationBoard", "UI/StaminaDialog",
                              "UI/PiggyBankDialog", "UI/HallShopBoard", "UI/Dialog/ItemUnlockTipDialog", "UI/RestaurantLvmaxDialog",
                              "UI/RestaurantUnlockDialog", "UI/RestaurantUpgradeDialog", "UI/AchievementDialog",
-                             "UI/DailyBonusDialog"}) {
+                             "UI/DailyBonusDialog", "UI/LevelChoiceDialog", "UI/LevelChoiceCompleteDialog",
+                             "UI/ShopDialog"}) {
         const std::filesystem::path out = dir_ / "shot.png";
         const Outcome run = Run(std::string("--template ") + name + " --size 750x1334 --out " + out.string());
         ASSERT_EQ(run.status, 0) << name << ": " << run.output;
