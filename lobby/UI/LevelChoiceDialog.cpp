@@ -74,7 +74,7 @@ void LevelChoiceDialog::OnUIShowArgs(int hall, int levelMain, int levelSecond, i
     const MainBoard* board = MainBoard::Ins().Get();
     const ::UnlockPro* progress = board ? board->UnlockPro_.Get() : nullptr;
     if (engine::gui::Button* upgrade = UpgradeBtn.Get(); upgrade && progress)
-        MivoGrey::SetBtnDisableGrey(*upgrade, player.GetCutOwnStarNum() < progress->hallUnlockNum.at(static_cast<std::size_t>(hall - 1)));
+        MivoGrey::SetBtnDisableGrey(*upgrade, player.GetCutOwnStarNum() < progress->hallUnlockNum.At(hall));
     AddTutorialHandlers();
     if (player.IsFinishGuidance()) CountOpening();
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "lobby/LobbyUIMod.h"
 #include "lobby/UI/HallOneShopBoard.h"
 #include "lobby/UI/MainBoard.h"
+#include "lobby/UI/ShopDialog.h"
 #include "lobby/UI/ShopGoodsItem.h"
 #include "lobby/UnlockPro.h"
 #include "progress/DataController.h"
@@ -190,10 +192,8 @@ TEST_F(HallOneShopBoardTest, ClosingInTheLevelSceneLoadsTheLobby) {
 
 TEST_F(HallOneShopBoardTest, TheAddButtonOpensTheBoosterShop) {
     EnterLobby();
-    ShownDialogs::Clear();
     taps_.Tap(OpenShop(1).AddDiamondBtn->Owner());
-    ASSERT_FALSE(Dialogs().empty());
-    EXPECT_EQ(Dialogs().back().dialog, "ShopDialog");
+    EXPECT_EQ(LobbyUIMod::Ins()->Owner().GetComponentsInChildren<UI::ShopDialog>().size(), 1u);
 }
 
 TEST_F(HallOneShopBoardTest, AValueKindOutsideOneToThreeIsLoggedAndTheTipStillCloses) {
