@@ -26,6 +26,7 @@
 #include "kitchen/SwitchImgByLevel.h"
 #include "kitchen/TimerImg.h"
 #include "kitchen/TopBar.h"
+#include "kitchen/TrayStateControl.h"
 #include "kitchen/PauseDialog.h"
 #include "kitchen/ExitConfirmDialog.h"
 #include "kitchen/CustomerLackDialog.h"
@@ -65,6 +66,7 @@ void RegisterKitchenComponents() {
     ComponentTypes::Register<MuffinImgSwitch>();
     ComponentTypes::Register<DrinkStateControl>();
     ComponentTypes::Register<HallOneBoard>();
+    ComponentTypes::Register<TrayStateControl>();
     ComponentTypes::Register<HallTwoBoard>();
     ComponentTypes::Register<HallThreeBoard>();
     ComponentTypes::Register<HallFourBoard>();

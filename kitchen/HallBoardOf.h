@@ -15,9 +15,9 @@ public:
     static void Show() { ModWindowHall::Ins()->Cover({T::kScreen}, false, {}); }
 
     void OnUIShow(const VUI::UIArgs& args) override {
+        HallBoardBase::OnUIShow(args);
         engine::StaticReset::Register(&ResetInstance);
         instance_ = static_cast<T*>(this);
-        HallBoardBase::OnUIShow(args);
     }
 
 private:

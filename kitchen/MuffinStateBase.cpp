@@ -42,7 +42,7 @@ void StartFinishedFoodLesson(MuffinStateControl& plate) {
 
 }  // namespace
 
-void MuffinStateBase::EmptyOnServe() { ChangeOn<MuffinEmptyState>(FsmEventID::PlateToEmptyState); }
+void MuffinStateBase::EmptyOnServe() { EmptyOn<MuffinEmptyState>(); }
 
 void MuffinEmptyState::OnInit(IFsm*) { ChangeOn<MuffinOriginalState>(FsmEventID::SwitchToPlate); }
 

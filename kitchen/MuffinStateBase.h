@@ -1,24 +1,13 @@
 #pragma once
 
-#include <any>
-
 #include "engine/core/TypeNames.h"
-#include "framework/FsmState.h"
+#include "kitchen/StationState.h"
 #include "kitchen/MuffinStateControl.h"
 
 // Base of the plate's six states.
-class MuffinStateBase : public Brakel::Fsm::FsmState<MuffinStateControl> {
+class MuffinStateBase : public StationState<MuffinStateControl> {
 protected:
-    using IFsm = Brakel::Fsm::IFsm<MuffinStateControl>;
-
-    // The event moves the plate to TState.
-    template <class TState>
-    void ChangeOn(MuffinStateControl::FsmEventID eventId) {
-        SubscribeEvent(static_cast<int>(eventId),
-                       Brakel::Fsm::FsmEventHandler<MuffinStateControl>::FromCallable(
-                           [this](IFsm* fsm, const std::any&, const std::any&) { ChangeState<TState>(fsm); }));
-    }
-    // Every food state goes back to empty when served or thrown away.
+    // A plate with food goes back to empty when served or thrown away.
     void EmptyOnServe();
 };
 

@@ -504,6 +504,19 @@ SPRITES.update({
     "Kitchen/CupEmpty": (lambda: cup(56, 76, None), None),
     "Kitchen/CupFull": (lambda: cup(56, 76, (250, 160, 40, 255)), None),
 })
+# Restaurants two to four: trays, base items, dosings and the cookers' foods.
+SPRITES.update({
+    "Kitchen/Tray": (lambda: button(96, 96, (180, 150, 120, 255), 14), None),
+    "Kitchen/Bun": (lambda: food(84, (222, 170, 100, 255)), None),
+    "Kitchen/Lettuce": (lambda: topping(84, (110, 190, 80, 255)), None),
+    "Kitchen/DosingRed": (lambda: topping(48, (200, 50, 40, 240)), None),
+    "Kitchen/DosingGreen": (lambda: topping(48, (60, 160, 70, 240)), None),
+    "Kitchen/DosingDark": (lambda: topping(48, (70, 45, 30, 240)), None),
+    "Kitchen/DosingYellow": (lambda: topping(48, (240, 200, 40, 240)), None),
+    "Kitchen/Chips": (lambda: food(36, (245, 200, 70, 255)), None),
+    "Kitchen/Egg": (lambda: food(48, (250, 250, 240, 255)), None),
+    "Kitchen/Cake": (lambda: food(36, (200, 120, 160, 255)), None),
+})
 # The icons of the achievement and daily-task rows, named by type number.
 ACHIEVEMENT_ICONS = [str(n) for n in range(1, 16)]
 TASK_ICONS = [str(n) for n in range(1, 8)]

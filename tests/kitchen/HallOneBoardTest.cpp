@@ -102,22 +102,6 @@ protected:
     }
 };
 
-// An edit that replaces the row of the key in a table of an asset by the values.
-std::function<std::string(std::string)> Row(std::string table, int key, std::vector<int> values) {
-    return [table, key, values](std::string text) {
-        using ZOdirid::Data::Json::JToken;
-        const auto asset = JToken::Parse(text);
-        const auto rows = (*(*asset)[table])["Values"];
-        for (std::int32_t i = 0; i < rows->Count(); ++i) {
-            if ((*(*rows)[i])[0]->AsInt() != key) continue;
-            std::vector<int> row{key};
-            row.insert(row.end(), values.begin(), values.end());
-            rows->Set(i, JToken::Create(row));
-        }
-        return asset->ToString();
-    };
-}
-
 }  // namespace
 
 TEST_F(HallOneTest, ItemLevelsGiveTheLastChildrenAsStations) {
@@ -155,7 +139,7 @@ TEST_F(HallOneTest, ItemLevelsGiveTheLastChildrenAsStations) {
 TEST_F(HallOneTest, ButtonsGoToTheWaitingPlateWithTheSmallestId) {
     // Every topping unlocked, so every button shows.
     Boot();
-    EditTable(&DataController::levelUnlockConfig, Row("restaurant_1", 10101, std::vector<int>(9, 1)));
+    EditTable(&DataController::levelUnlockConfig, TableRow("restaurant_1", 10101, std::vector<int>(9, 1)));
     Start(Levels(1, 1, 3));
     // Plates 3 and 1 hold plain cakes, 3 first; plate 2 stays empty.
     Cake(3);
@@ -208,14 +192,14 @@ TEST_F(HallOneTest, UnlockFlagsSwitchTheItemObjects) {
     // Level 10101's row holds three flags: shown, hidden and shown (any flag above 0 shows); the
     // objects beyond the row keep the template's state (shown).
     Boot();
-    EditTable(&DataController::levelUnlockConfig, Row("restaurant_1", 10101, {1, 0, 2}));
+    EditTable(&DataController::levelUnlockConfig, TableRow("restaurant_1", 10101, {1, 0, 2}));
     Start();
     const std::vector<bool> expected{true, false, true, true, true, true, true, true, true};
     ASSERT_EQ(Board().HallObjs.size(), expected.size());
     for (std::size_t slot = 0; slot < expected.size(); ++slot)
         EXPECT_EQ(Board().HallObjs[slot]->ActiveSelf(), expected[slot]) << "slot " << slot;
 
-    EditTable(&DataController::levelUnlockConfig, Row("restaurant_1", 10101, {1, 1, 1, 1, 1, 1, 0, 0, 0}));
+    EditTable(&DataController::levelUnlockConfig, TableRow("restaurant_1", 10101, {1, 1, 1, 1, 1, 1, 0, 0, 0}));
     Start();
     EXPECT_FALSE(Board().HallObjs[6]->ActiveSelf()) << "mayonnaise is still locked";
     EXPECT_TRUE(Board().HallObjs[5]->ActiveSelf());

@@ -98,6 +98,21 @@ protected:
             return asset->ToString();
         };
     }
+    // An edit that replaces the row of the key in a table of an asset by the key and the values.
+    static std::function<std::string(std::string)> TableRow(std::string table, int key, std::vector<int> values) {
+        return [table, key, values](std::string text) {
+            using ZOdirid::Data::Json::JToken;
+            const auto asset = JToken::Parse(text);
+            const auto rows = (*(*asset)[table])["Values"];
+            for (std::int32_t i = 0; i < rows->Count(); ++i) {
+                if ((*(*rows)[i])[0]->AsInt() != key) continue;
+                std::vector<int> row{key};
+                row.insert(row.end(), values.begin(), values.end());
+                rows->Set(i, JToken::Create(row));
+            }
+            return asset->ToString();
+        };
+    }
     static std::function<std::string(std::string)> OpenPatience(int levelId, int value) {
         return LevelCell("levelOutSide", levelId, 8, value);
     }

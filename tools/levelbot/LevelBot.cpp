@@ -16,7 +16,10 @@
 #include "kitchen/DoubleClickButton.h"
 #include "kitchen/DrinkStateControl.h"
 #include "kitchen/ExtraChoiceDialog.h"
+#include "kitchen/HallFourBoard.h"
 #include "kitchen/HallOneBoard.h"
+#include "kitchen/HallThreeBoard.h"
+#include "kitchen/HallTwoBoard.h"
 #include "kitchen/HallSceneManager.h"
 #include "kitchen/LevelFailDialog.h"
 #include "kitchen/LevelSucceedDialog.h"
@@ -27,6 +30,8 @@
 #include "kitchen/ShownDialogs.h"
 #include "kitchen/TimeLackDialog.h"
 #include "kitchen/TopBar.h"
+#include "kitchen/TrayStateControl.h"
+#include "progress/GlobalData.h"
 #include "ui/TransformExtensionMethods.h"
 
 namespace levelbot {
@@ -119,6 +124,65 @@ const Topping* NextTopping(int from, int to) {
     return nullptr;
 }
 
+// The buttons of one food line of restaurants two to four: its main food, base item and dosings.
+struct Line {
+    const engine::SceneObject* main = nullptr;
+    const engine::SceneObject* pre = nullptr;
+    const engine::SceneObject* dosingOne = nullptr;
+    const engine::SceneObject* dosingTwo = nullptr;
+};
+
+std::array<Line, 2> LinesOf(const HallBoardBase& board) {
+    if (const auto* two = dynamic_cast<const HallTwoBoard*>(&board))
+        return {{{two->noodlesBtn.Get(), nullptr, two->pepersBtn.Get(), nullptr},
+                 {two->bunBtn.Get(), nullptr, two->tianFuDoBtn.Get(), nullptr}}};
+    if (const auto* three = dynamic_cast<const HallThreeBoard*>(&board))
+        return {{{three->sausageBtn.Get(), three->hotDogBtn.Get(), three->mustardBtn.Get(), nullptr},
+                 {three->basaFishBtn.Get(), three->lettuceBtn.Get(), three->soySauceBtn.Get(), three->lemonBtn.Get()}}};
+    if (const auto* four = dynamic_cast<const HallFourBoard*>(&board))
+        return {{{four->steakBtn.Get(), nullptr, four->tomotoBtn.Get(), four->broccoliBtn.Get()},
+                 {four->noodlesBtn.Get(), nullptr, four->blackPepperBtn.Get(), four->ripeEggBtn.Get()}}};
+    return {};
+}
+
+// The stage (1 first dosing, 2 second, 3 both) of a group that makes the dish, the first found; 0
+// for the plain food or a dish the group does not make.
+int StageOf(int group, int dish) {
+    const auto& stages = GlobalData::ResStateId.At(GlobalData::CurrentHall);
+    for (std::size_t stage = 1; stage < stages.size(); ++stage)
+        if (stages[stage][static_cast<std::size_t>(group - 1)] == dish) return static_cast<int>(stage);
+    return 0;
+}
+
+bool AnyActive(const engine::SceneObject* parent) {
+    if (!parent) return false;
+    for (const engine::SceneObject* child : parent->Children())
+        if (child->ActiveInHierarchy()) return true;
+    return false;
+}
+
+std::vector<TrayStateControl*> TraysOf(const HallBoardBase& board, int group) {
+    std::vector<TrayStateControl*> trays;
+    for (const engine::Handle<TrayStateControl>& tray : group == 1 ? board._trayStateControls1 : board._trayStateControls2)
+        if (TrayStateControl* station = tray.Get()) trays.push_back(station);
+    return trays;
+}
+
+TrayStateControl* TrayWithId(const HallBoardBase& board, int group, int id) {
+    for (TrayStateControl* tray : TraysOf(board, group))
+        if (tray->fsmId == id) return tray;
+    return nullptr;
+}
+
+// Whether a dosing tap routed to the tray brings it nearer to the stage.
+bool NeedsDosing(const TrayStateControl* tray, int stage, bool first) {
+    if (!tray || tray->cutStateId < 0) return false;
+    const bool wantsOne = stage & 1;
+    const bool wantsTwo = stage & 2;
+    if ((tray->isEnterOneStage && !wantsOne) || (tray->isEnterTwoStage && !wantsTwo)) return false;
+    return first ? wantsOne && !tray->isEnterOneStage : wantsTwo && !tray->isEnterTwoStage;
+}
+
 }  // namespace
 
 Outcome LevelBot::Play(double timeoutSeconds) {
@@ -146,6 +210,7 @@ bool LevelBot::Step() {
     if (Showing<CustomerLackDialog>() || Showing<TimeLackDialog>() || Showing<ExtraChoiceDialog>()) return true;
     std::vector<int> owed = OwedDishes();
     if (HallOneBoard::Ins()) PlayRestaurantOne(std::move(owed));
+    else if (HallBoardBase::Ins()) PlayTrays(owed);
     return true;
 }
 
@@ -196,6 +261,7 @@ void LevelBot::CountCustomers() {
 bool LevelBot::ServeDrink(std::vector<int>& owed) {
     const DrinkStateControl* machine = nullptr;
     if (HallOneBoard* board = HallOneBoard::Ins().Get()) machine = board->DrinkStateControl_.Get();
+    else if (HallBoardBase* trays = HallBoardBase::Ins().Get()) machine = trays->DrinkStateControl_.Get();
     if (!machine || std::find(owed.begin(), owed.end(), machine->DrinkStateIndex) == owed.end()) return false;
     for (const engine::Handle<engine::SceneObject>& cup : machine->cutActiveDrink) {
         if (!cup || !Tappable(*cup) || !Shows(cup->Find("FillImg"))) continue;
@@ -255,6 +321,89 @@ bool LevelBot::PlayRestaurantOne(std::vector<int> owed) {
     const auto freePlates = std::count_if(board._muffinStateControls.begin(), board._muffinStateControls.end(),
                                           [](const MuffinStateControl* plate) { return plate->cutStateId < 0; });
     return idle && coming < freePlates && Tap(*board.cakeBtn);
+}
+
+bool LevelBot::Restock(const engine::SceneObject* cooker, const engine::SceneObject* items, int refillSeconds) {
+    if (!cooker || !Tappable(*cooker) || AnyActive(items)) return false;
+    auto last = lastPress_.find(cooker->Id().serial);
+    if (last != lastPress_.end() && now_ - last->second < refillSeconds + 0.5) return false;
+    return Tap(*cooker);
+}
+
+bool LevelBot::PlayTrays(const std::vector<int>& owed) {
+    HallBoardBase& board = *HallBoardBase::Ins();
+    auto isOwed = [&owed](int dish) { return std::find(owed.begin(), owed.end(), dish) != owed.end(); };
+    for (ComalStateControl* griddle : board._comalStateControls) {
+        if (StateOf(*griddle) != "ComalBlackState") continue;
+        Hold(griddle->buttonSelf->Owner(), kHoldSeconds);
+        return true;
+    }
+    for (int group : {1, 2}) {
+        for (TrayStateControl* tray : TraysOf(board, group)) {
+            if (tray->cutStateId < 0 || tray->IsTriggerLongPress || !isOwed(tray->cutStateId)) continue;
+            if (Tap(tray->buttonSelf->Owner())) {
+                Served(tray->cutStateId);
+                return true;
+            }
+        }
+    }
+    auto* three = dynamic_cast<HallThreeBoard*>(&board);
+    auto* four = dynamic_cast<HallFourBoard*>(&board);
+    if (three && isOwed(three->chipStateFoodId)) {
+        for (const engine::SceneObject* portion : three->ChipsHub->Children()) {
+            if (!portion->ActiveInHierarchy() || !Tap(*portion)) continue;
+            Served(three->chipStateFoodId);
+            return true;
+        }
+    }
+    if (four && isOwed(four->cakeFoodStateId) && AnyActive(four->CakeTrayTran.Get()) && Tap(*four->ripeCakeBtn)) {
+        Served(four->cakeFoodStateId);
+        return true;
+    }
+    std::vector<int> drinks = owed;
+    if (ServeDrink(drinks)) return true;
+    for (ComalStateControl* griddle : board._comalStateControls)
+        if (StateOf(*griddle) == "ComalCookFinishState" && board.IsHasEmptyTrayPos(griddle->fsmGroupId) &&
+            Tap(griddle->buttonSelf->Owner()))
+            return true;
+    const std::array<Line, 2> lines = LinesOf(board);
+    // Dosings towards the dishes owed, on the tray each button will reach.
+    for (int dish : owed) {
+        for (int group : {1, 2}) {
+            const int stage = StageOf(group, dish);
+            if (stage == 0) continue;
+            const Line& line = lines[static_cast<std::size_t>(group - 1)];
+            const TrayStateControl* first = TrayWithId(board, group, HallBoardBase::GetCutIndex(board.DoSingOneIdToSeqDict[group]));
+            if (line.dosingOne && Tappable(*line.dosingOne) && NeedsDosing(first, stage, true) && Tap(*line.dosingOne)) return true;
+            const TrayStateControl* second = TrayWithId(board, group, HallBoardBase::GetCutIndex(board.DoSingTwoIdToSeqDict[group]));
+            if (!line.dosingTwo || !Tappable(*line.dosingTwo) || !NeedsDosing(second, stage, false)) continue;
+            if (four && line.dosingTwo == four->ripeEggBtn.Get()) {
+                if (!AnyActive(four->EggTrayTran.Get())) {
+                    if (Restock(four->eggCookerBtn.Get(), four->EggTrayTran.Get(), four->eggCookerCdTime)) return true;
+                    continue;
+                }
+            }
+            if (Tap(*line.dosingTwo)) return true;
+        }
+    }
+    if (three && Restock(three->chipsCookerBtn.Get(), three->ChipsHub.Get(), three->chipCookerCdTime)) return true;
+    if (four && Restock(four->cakeComalBtn.Get(), four->CakeTrayTran.Get(), four->cakeComalCdTime)) return true;
+    for (int group : {1, 2}) {
+        const Line& line = lines[static_cast<std::size_t>(group - 1)];
+        if (line.pre && Tappable(*line.pre) && !board.PreDishesIdToSeqDict[group].empty() && Tap(*line.pre)) return true;
+        // Keep a main food coming for every tray that can take one.
+        if (!line.main || !Tappable(*line.main)) continue;
+        int coming = 0;
+        bool idle = false;
+        for (ComalStateControl* griddle : board._comalStateControls) {
+            if (griddle->fsmGroupId != group) continue;
+            const std::string state = StateOf(*griddle);
+            if (state == "ComalEmptyState") idle = true;
+            if (state == "ComalCookingState" || state == "ComalCookFinishState") ++coming;
+        }
+        if (idle && coming < static_cast<int>(board.TrayGroupIdToSeqDict[group].size()) && Tap(*line.main)) return true;
+    }
+    return false;
 }
 
 bool LevelBot::Tap(const engine::SceneObject& object) {

@@ -47,7 +47,10 @@ private:
     std::vector<int> OwedDishes();
     void CountCustomers();
     bool PlayRestaurantOne(std::vector<int> owed);
+    bool PlayTrays(const std::vector<int>& owed);
     bool ServeDrink(std::vector<int>& owed);
+    // Presses a cooker that has nothing ready once its last refill has had time to end.
+    bool Restock(const engine::SceneObject* cooker, const engine::SceneObject* items, int refillSeconds);
 
     // Pointer presses over an object, where it shows on the screen; false when it was pressed too
     // recently (two presses within the double-click time would count as a double click).
