@@ -1,5 +1,7 @@
 #include "engine/gui/Text.h"
 
+#include <algorithm>
+
 #include "engine/gui/GuiFrame.h"
 #include "engine/layout/ReferenceFields.h"
 
@@ -10,7 +12,40 @@ ENGINE_ENUM_FIELD(engine::gui::TextAlignment, "TextAlignment",
                   {"LowerLeft", engine::gui::TextAlignment::LowerLeft}, {"LowerCenter", engine::gui::TextAlignment::LowerCenter},
                   {"LowerRight", engine::gui::TextAlignment::LowerRight})
 
+ENGINE_ENUM_FIELD(engine::gui::HorizontalOverflow, "HorizontalOverflow", {"Wrap", engine::gui::HorizontalOverflow::Wrap},
+                  {"Overflow", engine::gui::HorizontalOverflow::Overflow})
+ENGINE_ENUM_FIELD(engine::gui::VerticalOverflow, "VerticalOverflow", {"Truncate", engine::gui::VerticalOverflow::Truncate},
+                  {"Overflow", engine::gui::VerticalOverflow::Overflow})
+
 namespace engine::gui {
+
+void Text::SetHorizontalOverflow(HorizontalOverflow overflow) {
+    horizontalOverflow_ = overflow;
+    SetVerticesDirty();
+}
+
+void Text::SetVerticalOverflow(VerticalOverflow overflow) {
+    verticalOverflow_ = overflow;
+    SetVerticesDirty();
+}
+
+void Text::SetBestFit(bool fit) {
+    bestFit_ = fit;
+    SetVerticesDirty();
+}
+
+void Text::SetBestFitSizes(int minSize, int maxSize) {
+    minSize_ = std::max(1, minSize);
+    maxSize_ = std::max(minSize_, maxSize);
+    SetVerticesDirty();
+}
+
+std::string Text::FieldFault() const {
+    if (fontSize_ < 1) return "the field \"fontSize\" takes a size of 1 or more";
+    if (minSize_ < 1) return "the field \"minSize\" takes a size of 1 or more";
+    if (maxSize_ < minSize_) return "the field \"maxSize\" takes a size no smaller than \"minSize\"";
+    return {};
+}
 
 void Text::SetContent(std::string content) {
     if (content == content_) return;
@@ -61,6 +96,11 @@ void Text::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
     v.Field("fontSize", &Text::fontSize_);
     v.Field("alignment", &Text::alignment_);
     v.Field("visibleCharacterLimit", &Text::visibleLimit_);
+    v.Field("horizontalOverflow", &Text::horizontalOverflow_);
+    v.Field("verticalOverflow", &Text::verticalOverflow_);
+    v.Field("bestFit", &Text::bestFit_);
+    v.Field("minSize", &Text::minSize_);
+    v.Field("maxSize", &Text::maxSize_);
 }
 
 }  // namespace engine::gui

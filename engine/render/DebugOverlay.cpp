@@ -30,7 +30,8 @@ void FillBlock(Rasterizer& rasterizer, const PixelRect& block, gui::Color color)
     RasterVertex b{static_cast<float>(block.x1), static_cast<float>(block.y0), 0, 0, color};
     RasterVertex c{static_cast<float>(block.x1), static_cast<float>(block.y1), 0, 0, color};
     RasterVertex d{static_cast<float>(block.x0), static_cast<float>(block.y1), 0, 0, color};
-    RasterState state{rasterizer.Bounds()};
+    RasterState state;
+    state.clip = rasterizer.Bounds();
     rasterizer.DrawTriangle(a, b, c, state);
     rasterizer.DrawTriangle(c, d, a, state);
 }

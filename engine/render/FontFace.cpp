@@ -3,9 +3,12 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include FT_TRUETYPE_TABLES_H
+#include FT_TRUETYPE_TAGS_H
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "engine/render/FontError.h"
 
@@ -86,6 +89,30 @@ Glyph FontFace::Render(char32_t codePoint, int pixelSize, GlyphStyle style) {
         std::memcpy(glyph.mask.values.data() + static_cast<std::size_t>(row) * bitmap.width,
                     bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch, bitmap.width);
     return glyph;
+}
+
+float FontFace::Kerning(char32_t left, char32_t right, int pixelSize) {
+    FT_Face face = freeType_->face;
+    if (!pairs_) {
+        FT_ULong length = 0;
+        std::vector<std::uint8_t> table;
+        if (FT_Load_Sfnt_Table(face, TTAG_GPOS, 0, nullptr, &length) == 0 && length > 0) {
+            table.resize(length);
+            if (FT_Load_Sfnt_Table(face, TTAG_GPOS, 0, table.data(), &length) != 0) table.clear();
+        }
+        pairs_.emplace(std::move(table));
+    }
+    const FT_UInt first = FT_Get_Char_Index(face, left);
+    const FT_UInt second = FT_Get_Char_Index(face, right);
+    if (first == 0 || second == 0 || face->units_per_EM == 0) return 0;
+    long units = 0;
+    if (!pairs_->Empty()) {
+        units = pairs_->Adjust(static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(second));
+    } else if (FT_HAS_KERNING(face)) {
+        FT_Vector delta{};
+        if (FT_Get_Kerning(face, first, second, FT_KERNING_UNSCALED, &delta) == 0) units = delta.x;
+    }
+    return static_cast<float>(units) * static_cast<float>(std::max(pixelSize, 1)) / static_cast<float>(face->units_per_EM);
 }
 
 }  // namespace engine::render

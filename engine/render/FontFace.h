@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/render/Glyph.h"
 #include "engine/render/LineMetrics.h"
 #include "engine/render/GlyphStyle.h"
+#include "engine/render/PairKerning.h"
 
 namespace engine::render {
 
@@ -23,6 +25,9 @@ public:
     LineMetrics Metrics(int pixelSize);
     // A character the face lacks renders as the face's missing-glyph shape.
     Glyph Render(char32_t codePoint, int pixelSize, GlyphStyle style);
+    // How much the pen moves further (or back, when negative) between the two characters, from the
+    // font's own kerning: its positioning table's pairs, or else its older kerning table.
+    float Kerning(char32_t left, char32_t right, int pixelSize);
 
 private:
     void SetSize(int pixelSize);
@@ -31,6 +36,8 @@ private:
     struct FreeType;
     FreeType* freeType_;
     int size_ = 0;
+    // Read at the first kerning asked for.
+    std::optional<PairKerning> pairs_;
 };
 
 }  // namespace engine::render

@@ -21,6 +21,20 @@ const Glyph& GlyphCache::Get(char32_t codePoint, int pixelSize, GlyphStyle style
     return glyph;
 }
 
+std::size_t GlyphCache::PairKeyHash::operator()(const PairKey& key) const noexcept {
+    std::uint64_t packed = static_cast<std::uint64_t>(key.left) << 40 ^ static_cast<std::uint64_t>(key.right) << 16 ^
+                           static_cast<std::uint64_t>(key.pixelSize);
+    return std::hash<std::uint64_t>{}(packed);
+}
+
+float GlyphCache::Kerning(char32_t left, char32_t right, int pixelSize) {
+    const PairKey key{left, right, pixelSize};
+    auto found = kerning_.find(key);
+    if (found != kerning_.end()) return found->second;
+    bytes_ += sizeof(PairKey) + sizeof(float);
+    return kerning_.emplace(key, face_.Kerning(left, right, pixelSize)).first->second;
+}
+
 const LineMetrics& GlyphCache::Metrics(int pixelSize) {
     auto found = metrics_.find(pixelSize);
     if (found == metrics_.end()) found = metrics_.emplace(pixelSize, face_.Metrics(pixelSize)).first;
@@ -30,6 +44,7 @@ const LineMetrics& GlyphCache::Metrics(int pixelSize) {
 bool GlyphCache::Trim() {
     if (bytes_ <= budget_) return false;
     glyphs_.clear();
+    kerning_.clear();
     bytes_ = 0;
     ++generation_;
     return true;

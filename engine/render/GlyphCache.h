@@ -24,6 +24,8 @@ public:
 
     const Glyph& Get(char32_t codePoint, int pixelSize, GlyphStyle style);
     const LineMetrics& Metrics(int pixelSize);
+    // The face's kerning between two characters at a size, in pixels.
+    float Kerning(char32_t left, char32_t right, int pixelSize);
     // True when it emptied the cache.
     bool Trim();
 
@@ -52,6 +54,16 @@ private:
     std::size_t bytes_ = 0;
     std::unordered_map<Key, Glyph, KeyHash> glyphs_;
     std::map<int, LineMetrics> metrics_;
+    struct PairKey {
+        char32_t left;
+        char32_t right;
+        int pixelSize;
+        friend bool operator==(const PairKey&, const PairKey&) = default;
+    };
+    struct PairKeyHash {
+        std::size_t operator()(const PairKey& key) const noexcept;
+    };
+    std::unordered_map<PairKey, float, PairKeyHash> kerning_;
     std::uint64_t generation_ = 0;
     std::uint64_t hits_ = 0;
     std::uint64_t misses_ = 0;

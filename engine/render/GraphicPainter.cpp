@@ -113,7 +113,9 @@ void GraphicPainter::PaintText(gui::Text& text, const FrameMapping& map, const D
     float scale = map.VerticalScale();
     if (!(scale > 0)) return;
     gui::Rect rect = text.LocalRect();
-    TextBox box{rect.width * scale, rect.height * scale, text.Alignment()};
+    TextBox box{rect.width * scale, rect.height * scale, text.Alignment(),
+                text.GetHorizontalOverflow() == gui::HorizontalOverflow::Wrap,
+                text.GetVerticalOverflow() == gui::VerticalOverflow::Truncate};
     const std::vector<PlacedGlyph>& placed =
         TextLayoutCache::Get(text, Faded(text.GetColor(), item.alpha), scale, box, *glyphs);
     Vec2 topLeft = map(Vec2{rect.XMin(), rect.YMax()});

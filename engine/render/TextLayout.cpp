@@ -57,6 +57,11 @@ std::vector<Item> Measure(const std::vector<StyledChar>& chars, float pixelsPerU
             // A tab is as wide as four spaces.
             bool tab = c.codePoint == U'\t';
             const Glyph& glyph = glyphs.Get(tab ? U' ' : c.codePoint, pixelSize, c.style);
+            // Two neighbours of one size and style stand as the font's kerning has them.
+            const std::size_t i = items.size();
+            if (i > 0 && items[i - 1].glyph && !tab && chars[i - 1].codePoint != U'\t' &&
+                items[i - 1].pixelSize == pixelSize && chars[i - 1].style == c.style)
+                items[i - 1].advance += glyphs.Kerning(chars[i - 1].codePoint, c.codePoint, pixelSize);
             items.push_back({&glyph, tab ? glyph.advance * 4 : glyph.advance, pixelSize, IsSpace(c.codePoint), false});
         }
     }
@@ -117,23 +122,75 @@ int TextLayout::PixelSize(float size, float pixelsPerUnit) {
     return static_cast<int>(std::lround(std::min(pixels, 4096.0f)));
 }
 
+namespace {
+
+// The lines of a laid-out text, measured, and their height; lines that do not fit a truncating box
+// whole are dropped.
+std::vector<Line> LinesOf(const std::vector<StyledChar>& chars, const std::vector<Item>& items, const TextBox& box,
+                          GlyphCache& glyphs, float& total) {
+    std::vector<Line> lines;
+    std::size_t paragraph = 0;
+    for (std::size_t i = 0; i <= items.size(); ++i) {
+        if (i < items.size() && !items[i].lineBreak) continue;
+        BreakParagraph(chars, items, paragraph, i, box.wrap ? box.width : 0, lines);
+        paragraph = i + 1;
+    }
+    total = 0;
+    std::size_t kept = 0;
+    for (Line& line : lines) {
+        Finish(line, items, items[std::min(line.begin, items.size() - 1)].pixelSize, glyphs);
+        if (box.truncate && total + line.metrics.lineHeight > box.height) break;
+        total += line.metrics.lineHeight;
+        ++kept;
+    }
+    lines.resize(kept);
+    return lines;
+}
+
+}  // namespace
+
+std::vector<StyledChar> TextLayout::Scaled(std::vector<StyledChar> chars, float baseSize, float size) {
+    float k = baseSize > 0 ? size / baseSize : 1;
+    for (StyledChar& c : chars) c.size *= k;
+    return chars;
+}
+
+int TextLayout::FitSize(const std::vector<StyledChar>& chars, float baseSize, float pixelsPerUnit, const TextBox& box,
+                        GlyphCache& glyphs, int minSize, int maxSize) {
+    TextBox open = box;
+    open.truncate = false;
+    auto fits = [&](int size) {
+        std::vector<StyledChar> sized = Scaled(chars, baseSize, static_cast<float>(size));
+        std::vector<Item> items = Measure(sized, pixelsPerUnit, glyphs);
+        float total = 0;
+        std::vector<Line> lines = LinesOf(sized, items, open, glyphs, total);
+        if (total > box.height) return false;
+        for (const Line& line : lines)
+            if (line.width > box.width) return false;
+        return true;
+    };
+    // Fitting shrinks as the size grows, so the largest fitting size is found by halving.
+    int low = minSize;
+    int high = maxSize;
+    if (chars.empty() || high <= low || !fits(low)) return low;
+    while (low < high) {
+        int middle = low + (high - low + 1) / 2;
+        if (fits(middle)) {
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return low;
+}
+
 std::vector<PlacedGlyph> TextLayout::Lay(const std::vector<StyledChar>& chars, float pixelsPerUnit, const TextBox& box,
                                          GlyphCache& glyphs, int visibleLimit) {
     std::vector<PlacedGlyph> placed;
     if (chars.empty()) return placed;
     std::vector<Item> items = Measure(chars, pixelsPerUnit, glyphs);
-    std::vector<Line> lines;
-    std::size_t paragraph = 0;
-    for (std::size_t i = 0; i <= items.size(); ++i) {
-        if (i < items.size() && !items[i].lineBreak) continue;
-        BreakParagraph(chars, items, paragraph, i, box.width, lines);
-        paragraph = i + 1;
-    }
     float total = 0;
-    for (Line& line : lines) {
-        Finish(line, items, items[std::min(line.begin, items.size() - 1)].pixelSize, glyphs);
-        total += line.metrics.lineHeight;
-    }
+    std::vector<Line> lines = LinesOf(chars, items, box, glyphs, total);
     std::size_t limit = visibleLimit < 0 ? items.size() : std::min(items.size(), static_cast<std::size_t>(visibleLimit));
     float top = (box.height - total) * Fraction(box.alignment, false);
     for (const Line& line : lines) {

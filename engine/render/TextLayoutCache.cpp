@@ -20,6 +20,9 @@ struct Key {
     const gui::Font* font = nullptr;
     int fontSize = 0;
     int visibleLimit = -1;
+    bool bestFit = false;
+    int minSize = 0;
+    int maxSize = 0;
     gui::Color color;
     float scale = 0;
     TextBox box;
@@ -28,8 +31,10 @@ struct Key {
 
     bool Matches(const gui::Text& text, gui::Color c, float s, const TextBox& b, const GlyphCache& g) const {
         return content == text.Content() && font == text.GetFont().get() && fontSize == text.FontSize() &&
-               visibleLimit == text.VisibleCharacterLimit() && color == c && scale == s && box.width == b.width &&
-               box.height == b.height && box.alignment == b.alignment && glyphs == &g && generation == g.Generation();
+               visibleLimit == text.VisibleCharacterLimit() && bestFit == text.BestFit() && minSize == text.MinSize() &&
+               maxSize == text.MaxSize() && color == c && scale == s && box.width == b.width &&
+               box.height == b.height && box.alignment == b.alignment && box.wrap == b.wrap &&
+               box.truncate == b.truncate && glyphs == &g && generation == g.Generation();
     }
 };
 
@@ -51,9 +56,14 @@ const std::vector<PlacedGlyph>& TextLayoutCache::Get(const gui::Text& text, gui:
     Entry& entry = entries[&text];
     if (entry.owner.Get() == &text && entry.key.Matches(text, color, scale, box, glyphs)) return entry.placed;
     entry.owner = Handle<gui::Text>(const_cast<gui::Text*>(&text));
-    entry.key = {text.Content(), text.GetFont().get(), text.FontSize(), text.VisibleCharacterLimit(), color, scale,
-                 box, &glyphs, glyphs.Generation()};
-    std::vector<StyledChar> chars = RichText::Parse(text.Content(), color, static_cast<float>(text.FontSize()));
+    entry.key = {text.Content(), text.GetFont().get(), text.FontSize(), text.VisibleCharacterLimit(), text.BestFit(),
+                 text.MinSize(), text.MaxSize(), color, scale, box, &glyphs, glyphs.Generation()};
+    const auto size = static_cast<float>(text.FontSize());
+    std::vector<StyledChar> chars = RichText::Parse(text.Content(), color, size);
+    if (text.BestFit()) {
+        int fitted = TextLayout::FitSize(chars, size, scale, box, glyphs, text.MinSize(), text.MaxSize());
+        chars = TextLayout::Scaled(std::move(chars), size, static_cast<float>(fitted));
+    }
     entry.placed = TextLayout::Lay(chars, scale, box, glyphs, text.VisibleCharacterLimit());
     return entry.placed;
 }

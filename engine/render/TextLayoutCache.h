@@ -13,8 +13,8 @@ namespace engine::render {
 
 class GlyphCache;
 
-// Texts laid out in earlier frames, kept per text until its content, colour, size, box, scale or
-// visible part changes, or the glyphs it points at are rebuilt: an unchanged text is neither parsed
+// Texts laid out in earlier frames (at their best-fit size when they ask for one), kept per text
+// until its content, colour, size, box, overflow, scale or visible part changes, or the glyphs it points at are rebuilt: an unchanged text is neither parsed
 // nor laid out again, and allocates nothing.
 class TextLayoutCache {
 public:

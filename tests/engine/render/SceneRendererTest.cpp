@@ -202,6 +202,39 @@ TEST_F(SceneRendererTest, ATurnedTextIsDrawnTurned) {
     EXPECT_GT(lit(turned, 92, 20, 108, 100), 50);    // a column through the centre
 }
 
+TEST_F(SceneRendererTest, ATextKeepsToItsBoxWhenItFitsOrTruncatesAndRunsOnOtherwise) {
+    auto& canvas = MakeCanvas("Canvas");
+    auto& rect = MakeRect("Label", &canvas.Owner(), {20, 60}, {120, 40});
+    auto* text = rect.Owner().AddComponent<engine::gui::Text>();
+    text->SetContent("Serve every customer before the time runs out");
+    text->SetFontSize(20);
+    // Rows lit below the box and at all.
+    auto ink = [](const engine::render::FrameBuffer& frame) {
+        std::pair<int, int> rows{0, 0};
+        for (int y = 0; y < kHeight; ++y) {
+            bool lit = false;
+            for (int x = 0; x < kWidth; ++x) lit = lit || At(frame, x, y).r > 100;
+            rows.first += lit && y < 60;
+            rows.second += lit;
+        }
+        return rows;
+    };
+    const auto runsOn = ink(Render());
+    EXPECT_GT(runsOn.first, 0) << "by default the wrapped lines run on below the box";
+
+    text->SetVerticalOverflow(engine::gui::VerticalOverflow::Truncate);
+    const auto truncated = ink(Render());
+    EXPECT_EQ(truncated.first, 0) << "only the lines that fit whole";
+    EXPECT_GT(truncated.second, 0);
+
+    text->SetVerticalOverflow(engine::gui::VerticalOverflow::Overflow);
+    text->SetBestFit(true);
+    text->SetBestFitSizes(6, 30);
+    const auto fitted = ink(Render());
+    EXPECT_EQ(fitted.first, 0) << "shrunk into the box";
+    EXPECT_GT(fitted.second, truncated.second) << "with every line";
+}
+
 TEST_F(SceneRendererTest, EveryFontNameIsServedByTheBundledFace) {
     auto& canvas = MakeCanvas("Canvas");
     auto* text = MakeRect("Label", &canvas.Owner(), {0, 0}, {kWidth, kHeight}).Owner().AddComponent<engine::gui::Text>();

@@ -125,3 +125,70 @@ TEST_F(TextLayoutTest, BoldGlyphsAreWiderAndMissingCharactersStillDrawSomething)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TextLayoutTest, BestFitShrinksALongTextAndKeepsAShortOneAtTheMaximum) {
+    struct Case {
+        const char* text;
+        bool wrap;
+        int atMost;
+        int atLeast;
+        const char* what;
+    };
+    const Case cases[] = {
+        {"OK", true, 40, 40, "a short text takes the maximum"},
+        {"A much longer label than this box was made for, in any language", true, 20, 11, "a long one shrinks"},
+        {"No room at all for this one even at the smallest size it may take", false, 10, 10,
+         "without wrapping, nothing fits: the minimum"},
+    };
+    for (const Case& c : cases) {
+        TextBox box{200, 60, TextAlignment::UpperLeft, c.wrap};
+        const auto chars = RichText::Parse(c.text, Color::White(), kSize);
+        const int size = TextLayout::FitSize(chars, kSize, 1, box, glyphs_, 10, 40);
+        EXPECT_LE(size, c.atMost) << c.what;
+        EXPECT_GE(size, c.atLeast) << c.what;
+        // The size found is one at which the text keeps within the box.
+        if (size == 10) continue;
+        for (const PlacedGlyph& glyph : TextLayout::Lay(TextLayout::Scaled(chars, kSize, size), 1, box, glyphs_, -1))
+            EXPECT_LE(glyph.baseline, box.height) << c.what;
+    }
+}
+
+TEST_F(TextLayoutTest, OverflowModesWrapOrRunOnAndTruncateOrShowEveryLine) {
+    auto lines = [&](bool wrap, bool truncate) {
+        std::vector<float> baselines;
+        for (const PlacedGlyph& glyph : Lay("one two three four five six seven eight", {90, 2.5f * LineHeight(),
+                                                                                  TextAlignment::UpperLeft, wrap, truncate}))
+            if (baselines.empty() || baselines.back() != glyph.baseline) baselines.push_back(glyph.baseline);
+        return baselines.size();
+    };
+    EXPECT_EQ(lines(false, false), 1u) << "overflowing: one line past the edge";
+    EXPECT_GT(lines(true, false), 2u) << "wrapped lines below the box still show";
+    EXPECT_EQ(lines(true, true), 2u) << "only the lines that fit whole";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TextLayoutTest, NeighboursStandAsTheFontKernsThem) {
+    struct Case {
+        const char* text;
+        bool kerned;
+    };
+    for (const Case& c : {Case{"AV", true}, Case{"P.", true}, Case{"aa", false}, Case{"A<b>V</b>", false},
+                          Case{"A<size=30>V</size>", false}}) {
+        const std::vector<PlacedGlyph> placed = Lay(c.text, {0, 100});
+        ASSERT_EQ(placed.size(), 2u) << c.text;
+        const float apart = placed[1].x - placed[0].x;
+        const float advance = placed[0].glyph->advance;
+        if (c.kerned) {
+            EXPECT_LT(apart, advance - 0.5f) << c.text;
+        } else {
+            EXPECT_FLOAT_EQ(apart, advance) << c.text;
+        }
+    }
+}
+
+}  // namespace
