@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <type_traits>
 #include <utility>
@@ -405,6 +406,9 @@ struct StencilWriter {
     }
 };
 
+// Texel steps (16.16) below a quarter texel per pixel: stretched art, where runs of one column pay.
+constexpr std::int64_t kRunStep = 1 << 14;
+
 // How many samples from s on, stepping by step, stay in the texel column of s (at most limit).
 inline int SameColumnRun(std::int64_t s, std::int64_t step, int limit) {
     std::int64_t columnStart = s >> 16 << 16;
@@ -436,7 +440,8 @@ void FillSpan(gui::Color32* row, int first, int last, Attributes at, const Attri
             RowSampler columns(sampler, texel);
             for (int x = first; x <= last;) {
                 Packed s = columns.Sample(texel.s);
-                int run = columns.Flat() ? SameColumnRun(texel.s, texelStep.s, last - x + 1) : 1;
+                // A run is worth its division only where a texel spans several pixels.
+                int run = columns.Flat() && std::abs(texelStep.s) < kRunStep ? SameColumnRun(texel.s, texelStep.s, last - x + 1) : 1;
                 if (!white) s = Apply(s, uniform);
                 if constexpr (IsGrey) s = Grey(s);
                 if (run == 1) {
