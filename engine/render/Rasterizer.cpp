@@ -8,6 +8,10 @@
 #include <type_traits>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::render {
 
 namespace {
@@ -82,6 +86,34 @@ inline Packed ScalePair(Packed pair, unsigned k) {
     Packed dst = std::bit_cast<Packed>(d);
     unsigned keep = 255 - alpha;
     d = std::bit_cast<gui::Color32>(s + (ScalePair(dst & kLowPair, keep) | ScalePair(dst >> 8 & kLowPair, keep) << 8));
+}
+
+// Blend with one premultiplied source over count pixels; four at a time where the processor has
+// 128-bit integer vectors, with the same rounding as Blend.
+inline void BlendRun(gui::Color32* d, int count, Packed s) {
+    unsigned alpha = s >> 24;
+    if (alpha == 0) return;
+    if (alpha == 255) {
+        std::fill(d, d + count, std::bit_cast<gui::Color32>(s));
+        return;
+    }
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i keep = _mm_set1_epi16(static_cast<short>(255 - alpha));
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i source = _mm_set1_epi32(static_cast<int>(s));
+    auto scale = [&](__m128i channels) {
+        __m128i t = _mm_add_epi16(_mm_mullo_epi16(channels, keep), half);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    for (; i + 4 <= count; i += 4) {
+        __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        __m128i kept = _mm_packus_epi16(scale(_mm_unpacklo_epi8(dst, zero)), scale(_mm_unpackhi_epi8(dst, zero)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_add_epi32(kept, source));
+    }
+#endif
+    for (; i < count; ++i) Blend(d[i], s);
 }
 
 // Texture coordinates in texels, 16.16 fixed point, with the half-texel offset of texel centres.
@@ -335,13 +367,7 @@ struct BlendWriter {
     static constexpr bool kPlain = true;
     void StartRow(int) {}
     [[gnu::always_inline]] void Put(gui::Color32* row, int x, Packed s) { Blend(row[x], s); }
-    void PutRun(gui::Color32* row, int x, int count, Packed s) {
-        if (s >> 24 == 255) {
-            std::fill(row + x, row + x + count, std::bit_cast<gui::Color32>(s));
-        } else if (s >> 24) {
-            for (int i = x; i < x + count; ++i) Blend(row[i], s);
-        }
-    }
+    void PutRun(gui::Color32* row, int x, int count, Packed s) { BlendRun(row + x, count, s); }
 };
 
 struct OpaqueWriter {
@@ -423,6 +449,25 @@ inline int SameColumnRun(std::int64_t s, std::int64_t step, int limit) {
     return static_cast<int>(std::clamp<std::int64_t>(run, 1, limit));
 }
 
+// A span whose pixels land on texel centres one to one (art drawn at its own size on whole pixels):
+// each pixel takes its texel, blended between the two rows only when they are apart.
+template <bool IsGrey, class Writer>
+void CopySpan(gui::Color32* row, int first, int last, const TextureSampler& sampler, Fixed texel, const Tint& uniform,
+              Writer& writer) {
+    const Taps taps = TapsAt(texel, sampler.bounds);
+    const Packed* row0 = sampler.Row(taps.y0);
+    const Packed* row1 = sampler.Row(taps.y1);
+    const bool white = uniform.IsWhite();
+    std::int64_t column = texel.s >> 16;
+    for (int x = first; x <= last; ++x, ++column) {
+        const int cx = static_cast<int>(std::clamp<std::int64_t>(column, sampler.bounds.x0, sampler.bounds.x1));
+        Packed s = taps.fy == 0 ? row0[cx] : Lerp(row0[cx], row1[cx], taps.fy);
+        if (!white) s = Apply(s, uniform);
+        if constexpr (IsGrey) s = Grey(s);
+        writer.Put(row, x, s);
+    }
+}
+
 template <class Sampler, bool Varying, bool IsGrey, class Writer>
 void FillSpan(gui::Color32* row, int first, int last, Attributes at, const Attributes& step, const Sampler& sampler,
               const Tint& uniform, Writer& writer) {
@@ -436,6 +481,10 @@ void FillSpan(gui::Color32* row, int first, int last, Attributes at, const Attri
     Fixed texelStep{ToFixed(step.u * sampler.width), ToFixed(step.v * sampler.height)};
     bool white = uniform.IsWhite();
     if constexpr (std::is_same_v<Sampler, TextureSampler> && !Varying) {
+        if (texelStep.t == 0 && texelStep.s == 65536 && (texel.s & 0xFFFF) == 0 && !sampler.bounds.repeat) {
+            CopySpan<IsGrey>(row, first, last, sampler, texel, uniform, writer);
+            return;
+        }
         if (texelStep.t == 0) {
             RowSampler columns(sampler, texel);
             for (int x = first; x <= last;) {
