@@ -47,6 +47,13 @@ Picture PictureOf(const gui::Graphic& graphic) {
 
 gui::Color Faded(gui::Color color, float alpha) { return {color.r, color.g, color.b, color.a * alpha}; }
 
+// Corners a b c d of a rectangle with sides along the frame's axes (a b and c d upright), of one
+// colour, whose texture coordinates follow x along its width and y along its height.
+bool IsUprightRect(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterVertex& d) {
+    return a.x == b.x && c.x == d.x && a.y == d.y && b.y == c.y && a.u == b.u && c.u == d.u && a.v == d.v &&
+           b.v == c.v && a.color == b.color && a.color == c.color && a.color == d.color;
+}
+
 }  // namespace
 
 void GraphicPainter::Paint(const DrawItem& item, const gui::Camera* camera) {
@@ -100,8 +107,21 @@ void GraphicPainter::PaintMesh(gui::Graphic& graphic, const FrameMapping& map, c
         Vec2 uv = look.Uv(v.uv0);
         return RasterVertex{p.x, p.y, uv.x, uv.y, Faded(gui::ToColor(v.color), item.alpha)};
     };
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
-        rasterizer_.DrawTriangle(corner(indices[i]), corner(indices[i + 1]), corner(indices[i + 2]), state);
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const RasterVertex a = corner(indices[i]);
+        const RasterVertex b = corner(indices[i + 1]);
+        const RasterVertex c = corner(indices[i + 2]);
+        // A quad as images build them (a b c, then c d a), upright on the frame, is one rectangle.
+        if (i + 5 < indices.size() && indices[i + 3] == indices[i + 2] && indices[i + 5] == indices[i]) {
+            const RasterVertex d = corner(indices[i + 4]);
+            if (IsUprightRect(a, b, c, d)) {
+                rasterizer_.DrawRect(a, b, c, d, state);
+                i += 3;
+                continue;
+            }
+        }
+        rasterizer_.DrawTriangle(a, b, c, state);
+    }
 }
 
 void GraphicPainter::PaintText(gui::Text& text, const FrameMapping& map, const DrawItem& item,

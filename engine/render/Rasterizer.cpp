@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstdint>
+#include <initializer_list>
 #include <type_traits>
 #include <utility>
 
@@ -522,24 +523,53 @@ void FillSpan(gui::Color32* row, int first, int last, Attributes at, const Attri
     }
 }
 
+// What is filled: a triangle, or an upright rectangle of two triangles that share the diagonal
+// from the first corner to the third, with their attributes varying alike over both. Its corners
+// wind so that the first three make a positive area.
+struct Shape {
+    const RasterVertex* corners[4];
+    int count;
+    float area;
+};
+
 template <class Sampler, bool Varying, bool IsGrey, class Writer>
-void Fill(FrameBuffer& frame, const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, float area,
-          const PixelRect& clip, const Sampler& sampler, Writer& writer) {
-    const Edge edges[3] = {EdgeOf(a, b), EdgeOf(b, c), EdgeOf(c, a)};
-    Gradients g = GradientsOf(a, b, c, area);
+void Fill(FrameBuffer& frame, const Shape& shape, const PixelRect& clip, const Sampler& sampler, Writer& writer) {
+    const RasterVertex& a = *shape.corners[0];
+    Edge edges[4];
+    float minX = a.x, maxX = a.x, minY = a.y, maxY = a.y;
+    for (int i = 0; i < shape.count; ++i) {
+        const RasterVertex& p = *shape.corners[i];
+        edges[i] = EdgeOf(p, *shape.corners[(i + 1) % shape.count]);
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    Gradients g = GradientsOf(a, *shape.corners[1], *shape.corners[2], shape.area);
     Tint uniform = TintOf(a.color.r, a.color.g, a.color.b, a.color.a);
     auto within = [](float value, int low, int high) {
         return SafeClamp(value, static_cast<float>(low), static_cast<float>(high));
     };
-    int top = static_cast<int>(std::floor(within(std::min({a.y, b.y, c.y}), clip.y0, clip.y1)));
-    int bottom = static_cast<int>(std::ceil(within(std::max({a.y, b.y, c.y}), clip.y0, clip.y1)));
-    int left = static_cast<int>(std::floor(within(std::min({a.x, b.x, c.x}), clip.x0, clip.x1)));
-    int right = static_cast<int>(std::ceil(within(std::max({a.x, b.x, c.x}), clip.x0, clip.x1))) - 1;
+    int top = static_cast<int>(std::floor(within(minY, clip.y0, clip.y1)));
+    int bottom = static_cast<int>(std::ceil(within(maxY, clip.y0, clip.y1)));
+    int left = static_cast<int>(std::floor(within(minX, clip.x0, clip.x1)));
+    int right = static_cast<int>(std::ceil(within(maxX, clip.x0, clip.x1))) - 1;
+    // An upright edge crosses every row at the same column: it narrows the rows once.
+    const Edge* moving[4];
+    int movingCount = 0;
+    for (int i = 0; i < shape.count; ++i) {
+        if (edges[i].a != 0 && edges[i].slope == 0) {
+            Narrow(edges[i], static_cast<float>(top) + 0.5f, left, right);
+        } else {
+            moving[movingCount++] = &edges[i];
+        }
+    }
+    if (left > right) return;
     for (int y = top; y < bottom; ++y) {
         float yc = static_cast<float>(y) + 0.5f;
         int first = left;
         int last = right;
-        for (const Edge& e : edges) Narrow(e, yc, first, last);
+        for (int i = 0; i < movingCount; ++i) Narrow(*moving[i], yc, first, last);
         if (first > last) continue;
         Attributes at = g.At(static_cast<float>(first) + 0.5f, yc);
         writer.StartRow(y);
@@ -548,54 +578,44 @@ void Fill(FrameBuffer& frame, const RasterVertex& a, const RasterVertex& b, cons
 }
 
 template <class Sampler, class Writer>
-void FillWith(FrameBuffer& frame, const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, float area,
-              const PixelRect& clip, bool grey, const Sampler& sampler, Writer& writer) {
-    bool varying = !(a.color == b.color && a.color == c.color);
+void FillWith(FrameBuffer& frame, const Shape& shape, const PixelRect& clip, bool grey, const Sampler& sampler,
+              Writer& writer) {
+    bool varying = false;
+    for (int i = 1; i < shape.count; ++i) varying = varying || !(shape.corners[i]->color == shape.corners[0]->color);
     if (grey) {
         if (varying) {
-            Fill<Sampler, true, true>(frame, a, b, c, area, clip, sampler, writer);
+            Fill<Sampler, true, true>(frame, shape, clip, sampler, writer);
         } else {
-            Fill<Sampler, false, true>(frame, a, b, c, area, clip, sampler, writer);
+            Fill<Sampler, false, true>(frame, shape, clip, sampler, writer);
         }
     } else if (varying) {
-        Fill<Sampler, true, false>(frame, a, b, c, area, clip, sampler, writer);
+        Fill<Sampler, true, false>(frame, shape, clip, sampler, writer);
     } else {
-        Fill<Sampler, false, false>(frame, a, b, c, area, clip, sampler, writer);
+        Fill<Sampler, false, false>(frame, shape, clip, sampler, writer);
     }
 }
 
 // Picks the writer the state asks for.
 template <class Sampler>
-void FillWith(FrameBuffer& frame, const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, float area,
-              const PixelRect& clip, const RasterState& state, const Sampler& sampler) {
+void FillWith(FrameBuffer& frame, const Shape& shape, const PixelRect& clip, const RasterState& state,
+              const Sampler& sampler) {
     if (state.stencil) {
         StencilWriter writer{frame.Stencil(), frame.Width(), TableFor(*state.stencil), state.stencil->colorWrite,
                              state.opaque};
-        FillWith(frame, a, b, c, area, clip, state.grey, sampler, writer);
+        FillWith(frame, shape, clip, state.grey, sampler, writer);
     } else if (state.opaque) {
         OpaqueWriter writer;
-        FillWith(frame, a, b, c, area, clip, state.grey, sampler, writer);
+        FillWith(frame, shape, clip, state.grey, sampler, writer);
     } else {
         BlendWriter writer;
-        FillWith(frame, a, b, c, area, clip, state.grey, sampler, writer);
+        FillWith(frame, shape, clip, state.grey, sampler, writer);
     }
 }
 
-}  // namespace
 
-void Rasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& first, const RasterVertex& second,
-                              const RasterState& state) {
-    const RasterVertex* b = &first;
-    const RasterVertex* c = &second;
-    for (const RasterVertex* v : {&a, b, c})
-        if (!std::isfinite(v->x) || !std::isfinite(v->y)) return;
-    float area = (b->x - a.x) * (c->y - a.y) - (c->x - a.x) * (b->y - a.y);
-    if (!(std::abs(area) > 1e-6f)) return;
-    if (area < 0) {
-        std::swap(b, c);
-        area = -area;
-    }
-    PixelRect clip = state.clip.Intersect(Bounds());
+// Picks the sampler the state asks for.
+void Draw(FrameBuffer& frame, const Shape& shape, const PixelRect& bounds, const RasterState& state) {
+    PixelRect clip = state.clip.Intersect(bounds);
     if (clip.Empty()) return;
     if (!state.texture.Empty()) {
         const TexelView& t = state.texture;
@@ -604,16 +624,46 @@ void Rasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& first, 
         if (block.Empty()) return;
         TextureSampler sampler{t.texels, t.width, static_cast<float>(t.width), static_cast<float>(t.height),
                                {block.x0, block.y0, block.x1 - 1, block.y1 - 1, state.repeat}};
-        FillWith(frame_, a, *b, *c, area, clip, state, sampler);
+        FillWith(frame, shape, clip, state, sampler);
     } else if (state.mask) {
         const CoverageMask& m = *state.mask;
         if (m.Empty()) return;
         MaskSampler sampler{m.values.data(), m.width, static_cast<float>(m.width), static_cast<float>(m.height),
                             {0, 0, m.width - 1, m.height - 1}};
-        FillWith(frame_, a, *b, *c, area, clip, state, sampler);
+        FillWith(frame, shape, clip, state, sampler);
     } else {
-        FillWith(frame_, a, *b, *c, area, clip, state, WhiteSampler{});
+        FillWith(frame, shape, clip, state, WhiteSampler{});
     }
+}
+
+float AreaOf(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c) {
+    return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+}
+
+bool Finite(std::initializer_list<const RasterVertex*> corners) {
+    for (const RasterVertex* v : corners)
+        if (!std::isfinite(v->x) || !std::isfinite(v->y)) return false;
+    return true;
+}
+
+}  // namespace
+
+void Rasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                              const RasterState& state) {
+    if (!Finite({&a, &b, &c})) return;
+    float area = AreaOf(a, b, c);
+    if (!(std::abs(area) > 1e-6f)) return;
+    const Shape shape = area > 0 ? Shape{{&a, &b, &c, nullptr}, 3, area} : Shape{{&a, &c, &b, nullptr}, 3, -area};
+    Draw(frame_, shape, Bounds(), state);
+}
+
+void Rasterizer::DrawRect(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterVertex& d,
+                          const RasterState& state) {
+    if (!Finite({&a, &b, &c, &d})) return;
+    float area = AreaOf(a, b, c);
+    if (!(std::abs(area) > 1e-6f)) return;
+    const Shape shape = area > 0 ? Shape{{&a, &b, &c, &d}, 4, area} : Shape{{&a, &d, &c, &b}, 4, AreaOf(a, d, c)};
+    Draw(frame_, shape, Bounds(), state);
 }
 
 void Rasterizer::ClearStencilBits(const PixelRect& area, std::uint8_t bits) {

@@ -47,6 +47,10 @@ public:
 
     PixelRect Bounds() const { return {0, 0, frame_.Width(), frame_.Height()}; }
     void DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state);
+    // The two triangles a b c and c d a of an upright rectangle whose attributes vary alike over both
+    // (one colour; texture coordinates that follow x and y): the same pixels, one span a row.
+    void DrawRect(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterVertex& d,
+                  const RasterState& state);
     // Clears stencil bits over a block of pixels: how a mask takes its shape out again, since only it
     // set its bit there.
     void ClearStencilBits(const PixelRect& area, std::uint8_t bits);
