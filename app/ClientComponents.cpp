@@ -3,7 +3,15 @@
 #include "client/GameClient/NativeBackPress.h"
 #include "client/ModAd.h"
 #include "client/ModMenu.h"
+#include "client/OppoMoreGame.h"
+#include "client/SNSButton.h"
+#include "client/ShowByNetConfig.h"
+#include "client/UI/EvaluateDialog.h"
+#include "client/UI/FreeDiamond.h"
+#include "client/UI/QRCodeDialog.h"
 #include "client/UI/RAZavoUI.h"
+#include "client/UI/WatchAdDialog.h"
+#include "client/VUtil/SNSButtonSet.h"
 #include "engine/layout/ComponentTypes.h"
 
 namespace fourkitchens {
@@ -15,6 +23,14 @@ void RegisterClientComponents() {
     ComponentTypes::Register<UI::ModMenu>();
     ComponentTypes::Register<ModAd>();
     ComponentTypes::Register<UI::RAZavoUI>();
+    ComponentTypes::Register<UI::WatchAdDialog>();
+    ComponentTypes::Register<UI::FreeDiamond>();
+    ComponentTypes::Register<UI::EvaluateDialog>();
+    ComponentTypes::Register<UI::QRCodeDialog>();
+    ComponentTypes::Register<ShowByNetConfig>();
+    ComponentTypes::Register<SNSButton>();
+    ComponentTypes::Register<VUtil::SNSButtonSet>();
+    ComponentTypes::Register<OppoMoreGame>();
 }
 
 }  // namespace fourkitchens

@@ -206,6 +206,26 @@ def bottom_bar():
     }
 
 
+def left_buttons():
+    """The free-diamond button and the more-games button (hidden until the configuration offers it)."""
+    return {
+        "name": "LeftBtns",
+        "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "anchoredPosition": [10, -(TOP_BAR + 20)],
+                 "sizeDelta": [150, 260]},
+        "children": [
+            button("FreeDiamond", "Free Diamonds", {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+                                                    "sizeDelta": [150, 110]}, "UI/ButtonBlue",
+                   key="MainBoard_LeftBtns_FreeDiamond_Text",
+                   extra=[{"type": "UI.FreeDiamond", "fields": {"buttonSelf": "MainBoard/LeftBtns/FreeDiamond"}}]),
+            {"name": "MoreGame",
+             "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "anchoredPosition": [0, -130],
+                      "sizeDelta": [150, 110]},
+             "components": [{"type": "OppoMoreGame"}],
+             "children": [button("MoreGameBtn", "More Games", full(), "UI/ButtonGreen")]},
+        ],
+    }
+
+
 def board():
     nodes, height = sections()
     return {
@@ -241,6 +261,7 @@ def board():
                                          "children": nodes}]}]},
             top_bar(),
             bottom_bar(),
+            left_buttons(),
             {"name": "TutorialStep6", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [105, 245],
                                                "sizeDelta": [0, 0]}},
             {"name": "TutorialStep8", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [105, 245],

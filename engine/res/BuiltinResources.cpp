@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/json/JObject.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
@@ -19,6 +20,8 @@
 namespace engine::res {
 
 namespace {
+
+constexpr const char* kAliasesFile = "ResourceAliases.json";
 
 struct Candidate {
     std::string extension;
@@ -64,6 +67,31 @@ bool IsHidden(const std::filesystem::path& relative) {
     return false;
 }
 
+// "ResourceAliases.json" at the root names paths that load another path's files: {"alias": "path"}.
+// It lets two resource paths differ only by case while their files do not, so the tree checks out
+// on file systems that ignore case.
+void AddAliases(State& state, const std::filesystem::path& root) {
+    const std::filesystem::path file = root / kAliasesFile;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return;
+    ZOdirid::Data::Json::JObjectPtr aliases;
+    try {
+        aliases = ZOdirid::Data::Json::JObject::Parse(io::LocalFile::Read(file));
+    } catch (const std::exception& e) {
+        return Log::Error("The resource aliases \"" + file.string() + "\" cannot be read: " + e.what());
+    }
+    if (!aliases) return;
+    for (const std::string& alias : aliases->Keys()) {
+        const auto target = state.entries.find((*aliases)[alias]->OptString());
+        if (target == state.entries.end() || state.entries.count(alias)) {
+            Log::Error("The resource alias \"" + alias + "\" names no resource or hides one");
+            continue;
+        }
+        std::vector<Candidate> files = target->second.files;  // copied first: the insertion may rehash
+        state.entries[alias].files = std::move(files);
+    }
+}
+
 void Index(State& state, const std::filesystem::path& root) {
     state.entries.clear();
     state.indexedRoot = root;
@@ -92,6 +120,7 @@ void Index(State& state, const std::filesystem::path& root) {
     for (auto& [key, entry] : state.entries)
         std::sort(entry.files.begin(), entry.files.end(),
                   [](const Candidate& a, const Candidate& b) { return a.extension < b.extension; });
+    AddAliases(state, root);
 }
 
 State& IndexedState() {

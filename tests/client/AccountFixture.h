@@ -20,11 +20,13 @@
 #include "engine/gui/CanvasGroup.h"
 #include "engine/io/Browser.h"
 #include "engine/io/HttpTransport.h"
+#include "engine/render/ImageAssets.h"
 #include "lobby/UI/WaitTip.h"
 #include "support/FakeAccountService.h"
 #include "support/FakeClockOptions.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedHost.h"
+#include "support/StackScreens.h"
 #include "support/Toasts.h"
 
 namespace testing_support {
@@ -59,13 +61,13 @@ protected:
         host_ = host.get();
         engine::platform::Host::Set(std::move(host));
         MakeTipStack();
+        engine::render::ImageAssets::Register();
         engine::SceneObject* menu = engine::SceneObject::Create("ModMenu");
         menu_ = menu->AddComponent<UI::ModMenu>();
         engine::SceneObject* wait = engine::SceneObject::Create("WaitTip");
         auto* group = wait->AddComponent<engine::gui::CanvasGroup>();
         wait->AddComponent<UI::WaitTip>()->CanvasGroup = group;
         client_ = &GameClient::Client::Create();
-        UI::QRCodeDialog::ClearShown();
         opened_.clear();
         engine::io::Browser::SetOpener([this](const std::string& url) {
             opened_.push_back(url);

@@ -6,8 +6,10 @@
 #include <thread>
 #include <vector>
 
+#include "app/GameComponents.h"
 #include "client/GameClient/Client.h"
 #include "client/GameClient/NativeBackPress.h"
+#include "client/ModMenu.h"
 #include "client/UI/QRCodeDialog.h"
 #include "data/security/EncryptedPrefs.h"
 #include "engine/core/Engine.h"
@@ -15,9 +17,11 @@
 #include "engine/core/Input.h"
 #include "engine/core/SceneObject.h"
 #include "engine/io/TempDir.h"
-#include "support/FakeClockOptions.h"
 #include "engine/platform/DeviceIdentifier.h"
+#include "engine/render/ImageAssets.h"
+#include "support/FakeClockOptions.h"
 #include "support/ScriptedHost.h"
+#include "support/StackScreens.h"
 
 namespace {
 
@@ -196,11 +200,13 @@ TEST_F(NativeModuleTest, ReportsLoginsAndWebPagesPassTheHostTheirArguments) {
 
     Native().OpenNativeView("https://feedback.example/");
     EXPECT_EQ(host_->CallsOf("openWebView").size(), 1u);
-    UI::QRCodeDialog::ClearShown();
+    engine::render::ImageAssets::Register();
+    fourkitchens::RegisterGameComponents();
+    engine::SceneObject::Create("ModMenu")->AddComponent<UI::ModMenu>();
     client_->Config.TVMode = true;
     Native().OpenNativeView("https://feedback.example/tv");
     EXPECT_EQ(host_->CallsOf("openWebView").size(), 1u) << "in TV mode the host opens nothing";
-    EXPECT_THAT(UI::QRCodeDialog::Shown(), ElementsAre("https://feedback.example/tv"));
+    EXPECT_THAT(testing_support::ShownQRCodes(), ElementsAre("https://feedback.example/tv"));
 }
 
 TEST_F(NativeModuleTest, TheBackKeyNeverQuitsOnTheDesktop) {

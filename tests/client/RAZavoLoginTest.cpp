@@ -10,6 +10,7 @@
 #include "data/json/JObject.h"
 #include "engine/core/Time.h"
 #include "data/localization/LocalizedUtil.h"
+#include "support/StackScreens.h"
 
 namespace {
 
@@ -225,9 +226,9 @@ TEST_F(RAZavoLoginTest, TheUserCentreAddressDecodesBackToItsData) {
         RAZavoLogin::Token = "t+#2";
         RAZavoLogin::SetUsername("player \"one\"");
         RAZavoLogin::OpenUserCenter();
-        const std::vector<std::string>& shown = tv ? UI::QRCodeDialog::Shown() : opened_;
+        const std::vector<std::string>& shown = tv ? testing_support::ShownQRCodes() : opened_;
         ASSERT_EQ(shown.size(), 1u);
-        EXPECT_TRUE((tv ? opened_ : UI::QRCodeDialog::Shown()).empty()) << "shown one way only";
+        EXPECT_TRUE((tv ? opened_ : testing_support::ShownQRCodes()).empty()) << "shown one way only";
         const std::string prefix = "https://pages.example/user/my.html?data=";
         ASSERT_TRUE(shown[0].starts_with(prefix)) << shown[0];
         const std::string query = shown[0].substr(prefix.size());

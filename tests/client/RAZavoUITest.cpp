@@ -7,6 +7,7 @@
 #include "client/AccountFixture.h"
 #include "client/GameClient/RAZavoLogin.h"
 #include "data/localization/LocalizedUtil.h"
+#include "support/StackScreens.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ TEST_F(RAZavoUITest, AgreeingStoresItAndDecliningQuits) {
     client_->Config.TVMode = true;
     RAZavoUI& dialog = Open();
     dialog.DoUserAgreement();
-    EXPECT_THAT(UI::QRCodeDialog::Shown(), testing::ElementsAre(service_.BaseUrl() + "/ucenter/user/license.html"));
+    EXPECT_THAT(testing_support::ShownQRCodes(), testing::ElementsAre(service_.BaseUrl() + "/ucenter/user/license.html"));
     EXPECT_TRUE(opened_.empty());
     dialog.DoAgreeUserAgreement();
     EXPECT_TRUE(RAZavoLogin::UserAgree());
@@ -226,7 +227,7 @@ TEST_F(RAZavoUITest, PasswordResetIsAQRCodeOnTVAndTheBrowserElsewhere) {
     EXPECT_EQ(Panel(dialog), "FindPassword");
     ASSERT_NE(dialog.imgQRCode->GetTexture(), nullptr);
     EXPECT_EQ(opened_.size(), 1u);
-    EXPECT_TRUE(UI::QRCodeDialog::Shown().empty()) << "the code shows in the panel itself";
+    EXPECT_TRUE(testing_support::ShownQRCodes().empty()) << "the code shows in the panel itself";
 }
 
 }  // namespace

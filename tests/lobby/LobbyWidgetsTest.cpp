@@ -20,6 +20,7 @@
 #include "lobby/UI/DiamondNum.h"
 #include "lobby/UI/StarGroup.h"
 #include "support/LogCapture.h"
+#include "support/StackScreens.h"
 
 namespace {
 
@@ -118,14 +119,13 @@ TEST_F(LobbyWidgetsTest, TheNumberingToolLeavesTheAuthoredMapUnchanged) {
 }
 
 TEST_F(LobbyWidgetsTest, ClickingTheDiamondCounterOffersDiamondsForAVideo) {
-    UI::WatchAdDialog::ClearOpened();
     SceneObject* object = SceneObject::Create("DiamondNum");
     object->SetActive(false);
     auto* counter = object->AddComponent<UI::DiamondNum>();
     counter->SelfBtn = object->AddComponent<engine::gui::Button>();
     object->SetActive(true);
     counter->SelfBtn->Clicked().Invoke();
-    EXPECT_EQ(UI::WatchAdDialog::Opened(), 1);
+    EXPECT_EQ(testing_support::TopScreen(*lobby_)->Name(), "WatchAdDialog");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,7 @@
 #include "progress/GlobalData.h"
 #include "progress/GlobalSaveData.h"
 #include "progress/UI/TimeUtil.h"
+#include "support/StackScreens.h"
 #include "support/Toasts.h"
 
 namespace {
@@ -117,13 +119,13 @@ TEST_F(StaminaTest, BuyingFillsStaminaForItsDiamondsOrOffersDiamondsWhenTooFew) 
     for (const Case& c : {Case{100, 0, 5, false}, Case{99, 99, 2, true}}) {
         Away(2, 100);
         GlobalData::Ins()->DiamondNum(c.diamonds);
-        UI::WatchAdDialog::ClearOpened();
         UI::StaminaDialog& dialog = OpenByPlus();
         taps_.Tap(*dialog.BuyBtn);
         EXPECT_EQ(GlobalData::Ins()->DiamondNum(), c.diamondsAfter) << c.diamonds;
         EXPECT_EQ(Stamina(), c.staminaAfter) << c.diamonds;
-        EXPECT_EQ(UI::WatchAdDialog::Opened(), c.offer ? 1 : 0) << c.diamonds;
-        EXPECT_EQ(TopScreenIs("StaminaDialog"), c.offer) << c.diamonds;
+        EXPECT_EQ(TopScreenIs("WatchAdDialog"), c.offer) << c.diamonds;
+        const auto screens = testing_support::ScreenNames(*LobbyUIMod::Ins());
+        EXPECT_EQ(std::count(screens.begin(), screens.end(), "StaminaDialog"), c.offer ? 1 : 0) << c.diamonds;
     }
 }
 

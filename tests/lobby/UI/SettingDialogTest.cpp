@@ -12,6 +12,7 @@
 #include "lobby/LobbyTest.h"
 #include "lobby/UI/AudioManager.h"
 #include "lobby/UI/SettingDialog.h"
+#include "support/StackScreens.h"
 
 namespace {
 
@@ -27,7 +28,6 @@ protected:
         audio->VoicePlayer = Channel("VoiceVol");
         audio_ = audio;
         GameClient::Client::Create().Config.Version = "1.2.0";
-        UI::EvaluateDialog::ClearOpened();
     }
 
     static UI::AudioPlayer* Channel(const char* key) {
@@ -88,7 +88,7 @@ TEST_F(SettingDialogTest, VersionIsTheClientsVersionAndThePatchVersion) {
 TEST_F(SettingDialogTest, RateOpensTheRatingDialogAndFeedbackWithoutAServiceOpensNothing) {
     UI::SettingDialog& dialog = Open();
     dialog.RateUsBtn->GetComponent<engine::gui::Button>()->Clicked().Invoke();
-    EXPECT_EQ(UI::EvaluateDialog::Opened(), 1);
+    EXPECT_EQ(testing_support::TopScreen(*lobby_)->Name(), "EvaluateDialog");
     dialog.FeedBackBtn->GetComponent<engine::gui::Button>()->Clicked().Invoke();
     EXPECT_TRUE(GameClient::Client::Ins()->Native.OpenedViews().empty());
 }
