@@ -8,6 +8,7 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/SceneObject.h"
 #include "engine/io/TempDir.h"
+#include "engine/render/ImageAssets.h"
 #include "lobby/LobbyUIMod.h"
 #include "support/FakeClockOptions.h"
 #include "support/Toasts.h"
@@ -15,11 +16,12 @@
 namespace lobby_test {
 
 // A fresh engine on a fresh data folder with a fake clock stepped a tenth of a second per frame, the game's component
-// types, the texts (loaded in the first frame), the tip stack and a lobby screen stack.
+// types and pictures, the texts (loaded in the first frame), the tip stack and a lobby screen stack.
 class LobbyTest : public testing::Test {
 protected:
     LobbyTest() {
         fourkitchens::RegisterGameComponents();
+        engine::render::ImageAssets::Register();
         testing_support::MakeTipStack();
         engine::SceneObject::Create("ModLocalization")->AddComponent<ModLocalization>();
         lobby_ = engine::SceneObject::Create("LobbyUIMod")->AddComponent<LobbyUIMod>();
