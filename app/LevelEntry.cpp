@@ -18,6 +18,7 @@ namespace {
 
 // A level id is its restaurant's number followed by four digits.
 constexpr int kRestaurantDivisor = 10000;
+constexpr int kRestaurants = 4;
 
 engine::MulticastDelegate<void(engine::Scene&, engine::LoadMode)>::Listener& PendingEntry() {
     static engine::MulticastDelegate<void(engine::Scene&, engine::LoadMode)>::Listener listener;
@@ -37,9 +38,10 @@ std::optional<int> LevelEntry::Parse(const std::string& text) {
 bool LevelEntry::Exists(int levelId) {
     using ZOdirid::Data::Json::JToken;
     const auto tables = ZOdirid::Update::UResources::Load<engine::res::TextAsset>("Tables/levelOrderConfig");
-    if (!tables || levelId <= 0) return false;
+    const int hall = levelId / kRestaurantDivisor;
+    if (!tables || hall < 1 || hall > kRestaurants) return false;
     const auto asset = JToken::Parse(tables->Text());
-    const auto table = (*asset)["restaurant_" + DecimalText(levelId / kRestaurantDivisor)];
+    const auto table = (*asset)["restaurant_" + DecimalText(hall)];
     if (!table) return false;
     const auto rows = (*table)["Values"];
     for (std::int32_t i = 0; rows && i < rows->Count(); ++i)

@@ -17,6 +17,7 @@
 #include "engine/res/TextAsset.h"
 #include "engine/platform/AudioAssets.h"
 #include "engine/render/ImageAssets.h"
+#include "engine/render/UiShaders.h"
 #include "framework/UI/Utils.h"
 #include "kitchen/HallSceneManager.h"
 #include "kitchen/ModWindowDialog.h"
@@ -39,6 +40,7 @@ class KitchenFixture : public progress_test::EngineFixture {
 protected:
     KitchenFixture() : runner_(*engine_, kFrameSeconds), taps_(runner_) {
         engine::gui::Screen::SetSize(750, 1334);
+        engine::render::UiShaders::Register();
         engine::render::ImageAssets::Register();
         engine::platform::AudioAssets::Register();
         fourkitchens::RegisterGameScenes();

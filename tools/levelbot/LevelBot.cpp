@@ -225,10 +225,15 @@ bool LevelBot::HandleDialogs() {
         outcome_.why = WhyFailed();
         return false;
     }
-    // No rescue: a shortage or extra-chance dialog is closed.
-    if (auto* lack = Showing<CustomerLackDialog>()) Tap(*lack->closeBtn);
-    else if (auto* time = Showing<TimeLackDialog>()) Tap(*time->closeBtn);
-    else if (auto* extra = Showing<ExtraChoiceDialog>()) Tap(*extra->closeBtn);
+    // Without a rescue left, a shortage or extra-chance dialog is closed.
+    if (auto* lack = Showing<CustomerLackDialog>()) {
+        Tap(*lack->closeBtn);
+    } else if (auto* time = Showing<TimeLackDialog>()) {
+        if (rescues_ > 0 && Tap(*time->buyBtn)) --rescues_;
+        else Tap(*time->closeBtn);
+    } else if (auto* extra = Showing<ExtraChoiceDialog>()) {
+        Tap(*extra->closeBtn);
+    }
     return true;
 }
 

@@ -26,10 +26,11 @@ struct Outcome {
 // shows (what each order panel still owes and its patience, what each station holds, the dialog on
 // top) and acts only by pressing and releasing the pointer over objects through the engine's input:
 // taps, holds of more than a second to clear burnt food, and dialog buttons. It uses no booster and
-// takes no rescue: a shortage or extra-chance dialog is closed.
+// takes no rescue unless allowed: a shortage or extra-chance dialog is closed.
 class LevelBot {
 public:
-    explicit LevelBot(engine::HeadlessRunner& runner) : runner_(runner) {}
+    // rescues: how many times the time-shortage dialog may sell more time for diamonds.
+    explicit LevelBot(engine::HeadlessRunner& runner, int rescues = 0) : runner_(runner), rescues_(rescues) {}
 
     // Plays until a win or fail dialog opens, or until timeoutSeconds of game time have passed.
     Outcome Play(double timeoutSeconds);
@@ -59,6 +60,7 @@ private:
     void Served(int dish);
 
     engine::HeadlessRunner& runner_;
+    int rescues_;
     Outcome outcome_;
     double now_ = 0;
     // Game time of each object's last press, by object id.
