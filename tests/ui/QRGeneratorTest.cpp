@@ -1,19 +1,13 @@
 #include "ui/QRGenerator.h"
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "engine/render/Png.h"
+#include "support/QRReader.h"
 
 using engine::gui::Color;
 using engine::gui::Color32;
@@ -21,8 +15,6 @@ using engine::gui::Texture;
 using ZOdirid::QR::QRGenerator;
 
 namespace {
-
-constexpr const char* kZbarImg = "/usr/bin/zbarimg";
 
 // The side of the picture of a symbol of the given version (21 modules for version 1, 4 more for
 // each version after it), with its quiet zone.
@@ -35,33 +27,10 @@ bool IsDark(const Texture& texture, int i, int j) {
     return texture.GetPixel(x + 10, y + 10) == Color32{0, 0, 0, 255};
 }
 
-// What zbarimg reads from the texture written as a PNG file (rows from the top, as PNG stores them).
-std::string Decode(const Texture& texture) {
-    std::vector<Color32> topFirst;
-    for (int y = texture.Height() - 1; y >= 0; --y)
-        for (int x = 0; x < texture.Width(); ++x) topFirst.push_back(texture.GetPixel(x, y));
-    std::string png = engine::render::Png::Encode(texture.Width(), texture.Height(), topFirst.data());
-
-    std::string path = (std::filesystem::temp_directory_path() / "fk_qr_XXXXXX.png").string();
-    int fd = ::mkstemps(path.data(), 4);
-    if (fd < 0) throw std::runtime_error("no temporary file");
-    ::close(fd);
-    std::ofstream(path, std::ios::binary) << png;
-    std::string command = std::string(kZbarImg) + " --raw -q " + path + " 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), &::pclose);
-    std::string out;
-    char buffer[256];
-    while (pipe && std::fgets(buffer, sizeof buffer, pipe.get())) out += buffer;
-    pipe.reset();
-    std::filesystem::remove(path);
-    if (!out.empty() && out.back() == '\n') out.pop_back();
-    return out;
-}
-
 class QRGeneratorTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(std::filesystem::exists(kZbarImg)) << "the QR tests read codes back with zbarimg (Debian: zbar-tools)";
+        ASSERT_TRUE(std::filesystem::exists(testing_support::kZbarImg)) << "the QR tests read codes back with zbarimg (Debian: zbar-tools)";
     }
 };
 
@@ -69,7 +38,7 @@ TEST_F(QRGeneratorTest, CodeOfAnAddressReadsBackAsTheSameText) {
     for (std::string text : {"https://www.example.com/fourkitchens/feedback?id=42&lang=en", "二维码 https://例子.com",
                              "Crème brûlée"}) {
         std::unique_ptr<Texture> texture = QRGenerator::EncodeString(text);
-        EXPECT_EQ(Decode(*texture), text);
+        EXPECT_EQ(testing_support::DecodeQR(*texture), text);
     }
 }
 
@@ -130,7 +99,7 @@ TEST_F(QRGeneratorTest, HigherLevelNeedsALargerSymbol) {
               SideOfVersion(1));
     std::unique_ptr<Texture> high = QRGenerator::EncodeString(text, Color::Black(), Color::White(), ErrorCorrectionLevel::H);
     EXPECT_EQ(high->Width(), SideOfVersion(3));
-    EXPECT_EQ(Decode(*high), text);
+    EXPECT_EQ(testing_support::DecodeQR(*high), text);
 }
 
 TEST_F(QRGeneratorTest, EmptyOrOverlongTextIsRefused) {
