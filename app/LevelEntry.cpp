@@ -1,5 +1,6 @@
 #include "app/LevelEntry.h"
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 
@@ -35,18 +36,23 @@ std::optional<int> LevelEntry::Parse(const std::string& text) {
     return id;
 }
 
-bool LevelEntry::Exists(int levelId) {
+std::vector<int> LevelEntry::Ids() {
     using ZOdirid::Data::Json::JToken;
+    std::vector<int> ids;
     const auto tables = ZOdirid::Update::UResources::Load<engine::res::TextAsset>("Tables/levelOrderConfig");
-    const int hall = levelId / kRestaurantDivisor;
-    if (!tables || hall < 1 || hall > kRestaurants) return false;
+    if (!tables) return ids;
     const auto asset = JToken::Parse(tables->Text());
-    const auto table = (*asset)["restaurant_" + DecimalText(hall)];
-    if (!table) return false;
-    const auto rows = (*table)["Values"];
-    for (std::int32_t i = 0; rows && i < rows->Count(); ++i)
-        if ((*(*rows)[i])[0]->AsInt() == levelId) return true;
-    return false;
+    for (int restaurant = 1; restaurant <= kRestaurants; ++restaurant) {
+        const auto table = (*asset)["restaurant_" + DecimalText(restaurant)];
+        const auto rows = table ? (*table)["Values"] : nullptr;
+        for (std::int32_t i = 0; rows && i < rows->Count(); ++i) ids.push_back((*(*rows)[i])[0]->AsInt());
+    }
+    return ids;
+}
+
+bool LevelEntry::Exists(int levelId) {
+    const std::vector<int> ids = Ids();
+    return std::find(ids.begin(), ids.end(), levelId) != ids.end();
 }
 
 std::string LevelEntry::UnknownLevel(int levelId) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace fourkitchens {
 
@@ -12,6 +13,9 @@ class LevelEntry {
 public:
     // The level id read from an option's text; nullopt for text that is no whole number.
     static std::optional<int> Parse(const std::string& text);
+    // Every level id of the shipped level tables, restaurant by restaurant in table order. Needs a
+    // running engine.
+    static std::vector<int> Ids();
     // Whether the shipped level tables hold the level id. Needs a running engine.
     static bool Exists(int levelId);
     // The message for an id the tables lack.

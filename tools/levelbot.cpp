@@ -1,74 +1,62 @@
-// Plays the kitchen's levels headless with the scripted player, as a balance check of the shipped
-// tables:
+// Plays the shipped levels headless with the scripted player:
 //
-//   levelbot --level ID [--seed N]    one level-star; prints how it ended
-//   levelbot --all [--seeds K]        every level-star of the tables, K seeds each (default 1);
-//                                     prints the win rates by restaurant and star tier and the
-//                                     levels never won
+//   levelbot --level ID [--seed N]   one level-star: win or fail and why, coins, dishes, customers
+//                                    served and lost, seconds played
+//   levelbot --all [--seeds K]       every level-star of the level tables, K seeds each (default 1):
+//                                    win rates by restaurant and sub-level, and the levels never won
 //
-// The player has finished the tutorial and seen every lesson, keeps every item at level 1, uses no
-// booster and takes no rescue. Saves go to a temporary directory that is removed afterwards. Exits
-// with 2 for a bad command line or an unknown level, 1 when a level cannot be played.
+// Each play is a fresh game on a fresh in-memory store, so a line of --all is repeated exactly by
+// --level with the same seed. Exits with 2 for a bad command line or an unknown level, 1 when the
+// game cannot run.
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
-#include <iomanip>
+#include <cstdio>
 #include <iostream>
-#include <map>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "app/GameScenes.h"
 #include "app/LevelEntry.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Engine.h"
-#include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
-#include "engine/gui/Screen.h"
-#include "engine/io/TempDir.h"
-#include "engine/platform/AudioAssets.h"
-#include "engine/render/ImageAssets.h"
-#include "engine/render/UiShaders.h"
-#include "kitchen/ShownDialogs.h"
-#include "progress/DataController.h"
-#include "progress/GlobalData.h"
-#include "progress/GlobalSaveData.h"
-#include "tools/levelbot/LevelBot.h"
+#include "tools/levelbot/LevelSession.h"
 
 namespace {
 
 constexpr int kUsageError = 2;
 constexpr int kFailure = 1;
-// Game seconds a level may take beyond its own clock before it counts as not won.
-constexpr double kCustomerLevelSeconds = 600;
-constexpr double kTimedLevelMargin = 30;
-constexpr int kMaxSeeds = 100;
+constexpr int kRestaurants = 4;
+constexpr int kSubLevels = 3;
+constexpr int kRestaurantDivisor = 10000;
+constexpr int kSubLevelDivisor = 100;
 
-constexpr const char* kUsage = "usage: levelbot (--level ID [--seed N] | --all [--seeds K])\n";
+constexpr const char* kUsage =
+    "usage: levelbot --level ID [--seed N]\n"
+    "       levelbot --all [--seeds K]\n";
 
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
 struct Options {
+    bool help = false;
     std::optional<int> level;
     bool all = false;
-    std::uint64_t seed = 1;
-    int seeds = 1;
+    std::optional<std::uint64_t> seed;
+    std::optional<int> seeds;
 };
 
-int Whole(const std::string& text, const std::string& option) {
-    int value = 0;
+template <class T>
+T Number(const std::string& text, const std::string& option) {
+    T value{};
     auto [ptr, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || ptr != text.data() + text.size() || value < 0)
-        throw UsageError(option + " needs a whole number, not \"" + text + "\"");
+    if (text.empty() || error != std::errc() || ptr != text.data() + text.size())
+        throw UsageError(option + " cannot read \"" + text + "\"");
     return value;
 }
 
@@ -80,130 +68,110 @@ Options Parse(const std::vector<std::string>& arguments) {
             if (i + 1 >= arguments.size()) throw UsageError(option + " needs a value");
             return arguments[++i];
         };
-        if (option == "--level") {
-            options.level = Whole(value(), option);
+        if (option == "--help") {
+            options.help = true;
+            return options;
+        } else if (option == "--level") {
+            const std::string& text = value();
+            options.level = fourkitchens::LevelEntry::Parse(text);
+            if (!options.level) throw UsageError("--level needs a level id, not \"" + text + "\"");
         } else if (option == "--seed") {
-            options.seed = static_cast<std::uint64_t>(Whole(value(), option));
+            options.seed = Number<std::uint64_t>(value(), option);
         } else if (option == "--all") {
             options.all = true;
         } else if (option == "--seeds") {
-            options.seeds = Whole(value(), option);
-            if (options.seeds < 1 || options.seeds > kMaxSeeds)
-                throw UsageError("--seeds needs a number from 1 to " + std::to_string(kMaxSeeds));
+            options.seeds = Number<int>(value(), option);
+            if (*options.seeds < 1) throw UsageError("--seeds needs at least 1");
         } else {
-            throw UsageError("Unknown option \"" + option + "\"");
+            throw UsageError("unknown option " + option);
         }
     }
     if (options.all == options.level.has_value()) throw UsageError("Give one of --level and --all");
+    if (options.seed && options.all) throw UsageError("--seed goes with --level; --all takes --seeds");
+    if (options.seeds && !options.all) throw UsageError("--seeds goes with --all");
     return options;
 }
 
-// The game booted on a fake clock and scratch saves, with the scripted player's profile.
-class Session {
-public:
-    Session() : saves_("levelbot") {
-        engine::EngineOptions options;
-        options.clock = std::make_unique<engine::FakeClock>();
-        options.dataDir = saves_.Path();
-        engine_ = std::make_unique<engine::Engine>(std::move(options));
-        runner_ = std::make_unique<engine::HeadlessRunner>(*engine_);
-        engine::gui::Screen::SetSize(750, 1334);
-        engine::render::UiShaders::Register();
-        engine::render::ImageAssets::Register();
-        engine::platform::AudioAssets::Register();
-        fourkitchens::RegisterGameScenes();
-        // The kitchen's running notes would drown the outcome; warnings and errors still show.
-        engine::Log::SetSink([](engine::LogLevel level, std::string_view message) {
-            if (level != engine::LogLevel::Info) std::cerr << message << "\n";
-        });
-    }
-    ~Session() { engine::Log::SetSink({}); }
+// The level being played, for the log lines.
+int playing = 0;
 
-    // Boots once: the tutorial finished, every lesson seen.
-    void Boot() {
-        engine_->LoadSceneNow(fourkitchens::kBootScene);
-        runner_->Frames(2);
-        Fault();
-        GlobalData& player = *GlobalData::Ins();
-        player.IsFinishGuidance(true);
-        GlobalSaveData& saved = *player.saveData;
-        saved.Guidance_BlackFood(true);
-        saved.Guidance_FinishFood(true);
-        saved.Guidance_SideGoal_BlackFood(true);
-        saved.Guidance_SideGoal_Patience(true);
-        saved.Guidance_SideGoal_Rubbish(true);
-    }
+// The game's warnings and errors go to the standard error with the level they came from; its
+// information lines are dropped.
+void LogOnlyProblems() {
+    engine::Log::SetSink([](engine::LogLevel level, std::string_view message) {
+        if (level == engine::LogLevel::Info) return;
+        std::cerr << "levelbot: " << playing << ": " << message << "\n";
+    });
+}
 
-    // Plays one level-star from its start, as the level choice enters it.
-    levelbot::Outcome Play(int levelId, std::uint64_t seed) {
-        // As the lobby does between levels: no booster carried over, time running.
-        GlobalData::IsOpenNoFireBlack = GlobalData::IsOpenDoubleCoin = GlobalData::IsOpenQuickCook = false;
-        engine::Time::SetTimeScale(1);
-        engine::Random::Shared().Seed(seed);
-        ShownDialogs::Clear();
-        GlobalData::CurrentLevel = levelId;
-        GlobalData::CurrentHall = levelId / 10000;
-        engine::SceneManager::LoadScene(fourkitchens::kRestaurantScene);
-        runner_->Frames(2);
-        Fault();
-        const int levelTime = DataController::Ins()->randomLevelMap().At(levelId).levelTime;
-        levelbot::LevelBot bot(*runner_);
-        const levelbot::Outcome outcome = bot.Play(levelTime > 0 ? levelTime + kTimedLevelMargin : kCustomerLevelSeconds);
-        Fault();
-        return outcome;
-    }
+levelbot::Outcome PlayOnce(int levelId, std::uint64_t seed) {
+    playing = levelId;
+    levelbot::LevelSession session(seed);
+    return session.Play(levelId);
+}
 
-    static std::vector<int> Levels() {
-        std::vector<int> ids;
-        for (const auto& [id, level] : DataController::Ins()->randomLevelMap()) ids.push_back(id);
-        return ids;
-    }
-
-private:
-    void Fault() const {
-        if (engine_->Fault()) throw std::runtime_error(*engine_->Fault());
-    }
-
-    engine::io::TempDir saves_;
-    std::unique_ptr<engine::Engine> engine_;
-    std::unique_ptr<engine::HeadlessRunner> runner_;
-};
-
-std::string Describe(int levelId, const levelbot::Outcome& outcome) {
+std::string Describe(int levelId, std::uint64_t seed, const levelbot::Outcome& outcome) {
     std::ostringstream text;
-    text << levelId << ": " << (outcome.won ? "win" : "fail") << " (" << outcome.why << "), coins " << outcome.coins
-         << ", dishes " << outcome.dishes << ", customers served " << outcome.served << ", lost " << outcome.lost << ", "
-         << std::fixed << std::setprecision(1) << outcome.seconds << " s";
+    text << levelId << " seed " << seed << ": " << (outcome.won ? "won" : "failed") << " (" << outcome.why << "); coins "
+         << outcome.coins << ", dishes " << outcome.dishes << ", customers served " << outcome.served << ", lost "
+         << outcome.lost << ", " << static_cast<int>(outcome.seconds) << " s played";
     return text.str();
 }
 
-int PlayAll(Session& session, int seeds) {
-    // Restaurant → star tier → [wins, plays].
-    std::map<int, std::map<int, std::pair<int, int>>> rates;
+std::vector<int> ShippedLevels() {
+    // The tables are read through a running engine.
+    levelbot::LevelSession session(1);
+    return fourkitchens::LevelEntry::Ids();
+}
+
+std::string Percent(int won, int played) {
+    if (played == 0) return "-";
+    char text[16];
+    std::snprintf(text, sizeof text, "%3d%% (%d)", (won * 100 + played / 2) / played, played);
+    return text;
+}
+
+int PlayAll(int seeds) {
+    std::array<std::array<int, kSubLevels>, kRestaurants> won{};
+    std::array<std::array<int, kSubLevels>, kRestaurants> played{};
     std::vector<int> neverWon;
-    for (int id : Session::Levels()) {
+    for (int levelId : ShippedLevels()) {
+        const int restaurant = levelId / kRestaurantDivisor - 1;
+        const int subLevel = levelId % kSubLevelDivisor - 1;
+        if (restaurant < 0 || restaurant >= kRestaurants || subLevel < 0 || subLevel >= kSubLevels)
+            throw std::runtime_error("the level tables hold an id out of pattern: " + std::to_string(levelId));
         int wins = 0;
         for (int seed = 1; seed <= seeds; ++seed) {
-            const levelbot::Outcome outcome = session.Play(id, static_cast<std::uint64_t>(seed));
+            const levelbot::Outcome outcome = PlayOnce(levelId, static_cast<std::uint64_t>(seed));
             wins += outcome.won ? 1 : 0;
-            auto& [won, played] = rates[id / 10000][id % 100];
-            won += outcome.won ? 1 : 0;
-            ++played;
-            if (!outcome.won) std::cout << Describe(id, outcome) << " (seed " << seed << ")\n";
+            if (!outcome.won) std::cerr << Describe(levelId, static_cast<std::uint64_t>(seed), outcome) << "\n";
         }
-        if (wins == 0) neverWon.push_back(id);
+        won[restaurant][subLevel] += wins;
+        played[restaurant][subLevel] += seeds;
+        if (wins == 0) neverWon.push_back(levelId);
     }
-    std::cout << "\nwin rate   star 1      star 2      star 3\n";
-    for (const auto& [hall, tiers] : rates) {
-        std::cout << "restaurant " << hall;
-        for (const auto& [tier, counts] : tiers)
-            std::cout << "  " << std::setw(4) << counts.first << "/" << std::setw(3) << std::left << counts.second
-                      << std::right << " " << std::setw(3) << (100 * counts.first / counts.second) << "%";
-        std::cout << "\n";
+    std::cout << "Win rates (" << seeds << " seed" << (seeds == 1 ? "" : "s") << " a level; level-stars played in brackets)\n";
+    std::cout << "restaurant   sub-level 1   sub-level 2   sub-level 3\n";
+    for (int restaurant = 0; restaurant < kRestaurants; ++restaurant) {
+        std::printf("%-12d", restaurant + 1);
+        for (int subLevel = 0; subLevel < kSubLevels; ++subLevel)
+            std::printf(" %-13s", Percent(won[restaurant][subLevel], played[restaurant][subLevel]).c_str());
+        std::printf("\n");
     }
-    std::cout << "\nnever won:";
-    for (int id : neverWon) std::cout << " " << id;
-    std::cout << (neverWon.empty() ? " none\n" : "\n");
+    std::cout << "Never won (" << neverWon.size() << "):";
+    for (int levelId : neverWon) std::cout << " " << levelId;
+    std::cout << "\n";
+    return 0;
+}
+
+int PlayOne(int levelId, std::uint64_t seed) {
+    const std::vector<int> ids = ShippedLevels();
+    if (std::find(ids.begin(), ids.end(), levelId) == ids.end()) {
+        std::cerr << "levelbot: " << fourkitchens::LevelEntry::UnknownLevel(levelId) << "\n";
+        return kUsageError;
+    }
+    const levelbot::Outcome outcome = PlayOnce(levelId, seed);
+    std::cout << Describe(levelId, seed, outcome) << "\n";
     return 0;
 }
 
@@ -217,16 +185,13 @@ int main(int argc, char** argv) {
         std::cerr << "levelbot: " << error.what() << "\n" << kUsage;
         return kUsageError;
     }
-    try {
-        Session session;
-        if (options.level && !fourkitchens::LevelEntry::Exists(*options.level)) {
-            std::cerr << "levelbot: " << fourkitchens::LevelEntry::UnknownLevel(*options.level) << "\n";
-            return kUsageError;
-        }
-        session.Boot();
-        if (options.all) return PlayAll(session, options.seeds);
-        std::cout << Describe(*options.level, session.Play(*options.level, options.seed)) << "\n";
+    if (options.help) {
+        std::cout << kUsage;
         return 0;
+    }
+    LogOnlyProblems();
+    try {
+        return options.all ? PlayAll(options.seeds.value_or(1)) : PlayOne(*options.level, options.seed.value_or(1));
     } catch (const std::exception& error) {
         std::cerr << "levelbot: " << error.what() << "\n";
         return kFailure;

@@ -284,3 +284,29 @@ TEST_F(Game, FilesItMakesAreThePlayersAloneWhateverTheUmask) {
         EXPECT_EQ(std::filesystem::status(path).permissions(), perms) << path;
     }
 }
+
+TEST_F(Game, ALevelEntryOfAnIdTheTablesLackNamesItAndLeavesTheSaves) {
+    const std::filesystem::path data = home_ / "data";
+    std::filesystem::create_directory(data);
+    const std::string dataOption = "--headless --frames 3 --data " + Quoted(data.string());
+    ASSERT_EQ(Start(dataOption).status, 0);
+    const std::map<std::string, std::string> saved = StoredValues(data / "prefs.db");
+    // A sub-level past the third, a restaurant past the fourth, and an id with no restaurant at all.
+    for (const char* id : {"10104", "50101", "99", "0"}) {
+        const Outcome run = Start(dataOption + " --level " + id);
+        EXPECT_EQ(run.status, 1) << id << "\n" << run.output;
+        EXPECT_THAT(run.output, HasSubstr(std::string("fourkitchens: There is no level ") + id + " in the level tables"));
+        EXPECT_EQ(StoredValues(data / "prefs.db"), saved) << id;
+    }
+    const Outcome word = Start(dataOption + " --level first");
+    EXPECT_EQ(word.status, 2);
+    EXPECT_THAT(word.output, HasSubstr("--level needs a level id, not \"first\""));
+}
+
+TEST_F(Game, ALevelEntryStartsThatLevelAfterTheBoot) {
+    const Outcome run = Start("--headless --frames 20 --level 20101", "XDG_DATA_HOME=" + Quoted(home_.string()));
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("[info] Scene \"Lobby\" loaded"));
+    EXPECT_THAT(run.output, HasSubstr("[info] Scene \"Restaurant\" loaded"));
+    EXPECT_THAT(run.output, Not(HasSubstr("[error]")));
+}

@@ -1,10 +1,15 @@
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "KitchenFixture.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "framework/assets/Config.h"
 #include "kitchen/ExtraChoiceDialog.h"
 #include "kitchen/HallOneBoard.h"
 #include "kitchen/LevelFailDialog.h"
@@ -13,32 +18,51 @@
 
 namespace {
 
-// The scripted player's profile: the tutorial finished, every lesson seen, item levels 1, no booster.
+// The bot's bound for a level that counts customers, and its margin past a timed level's clock.
+constexpr double kCountedLevelSeconds = 600;
+constexpr double kTimedLevelMargin = 30;
+// A level of restaurant one with the patience side goal.
+constexpr int kPatienceLevel = 11301;
+
 class LevelBotTest : public kitchen_test::KitchenFixture {
 protected:
     ~LevelBotTest() override { engine::Time::SetTimeScale(1); }
 
-    void Profile(bool lessonsSeen = true) {
+    // The scripted player's profile, on a booted game; the patience lesson seen or not.
+    void Profile(bool patienceLessonSeen = true) {
         Boot();
-        Player().IsFinishGuidance(true);
-        GlobalSaveData& saved = *Player().saveData;
-        saved.Guidance_BlackFood(true);
-        saved.Guidance_FinishFood(true);
-        saved.Guidance_SideGoal_BlackFood(lessonsSeen);
-        saved.Guidance_SideGoal_Patience(lessonsSeen);
-        saved.Guidance_SideGoal_Rubbish(lessonsSeen);
+        levelbot::LevelBot::UseProfile();
+        Player().saveData->Guidance_SideGoal_Patience(patienceLessonSeen);
     }
     // Enters the level as the level choice does, after the lobby has cleared the boosters.
     void Enter(int levelId) {
-        GlobalData::IsOpenNoFireBlack = GlobalData::IsOpenDoubleCoin = GlobalData::IsOpenQuickCook = false;
-        engine::Time::SetTimeScale(1);
+        levelbot::LevelBot::BeforeLevel();
         ShownDialogs::Clear();
         EnterLevel(levelId, levelId / 10000);
     }
-    int FailDialogs() const {
-        int fails = 0;
-        for (const auto& shown : Dialogs()) fails += shown.dialog == "LevelFailDialog" ? 1 : 0;
-        return fails;
+    static int Shown(const std::string& dialog) {
+        int count = 0;
+        for (const auto& shown : Dialogs()) count += shown.dialog == dialog ? 1 : 0;
+        return count;
+    }
+    static int Reward(int levelId) { return DataController::Ins()->GetCutLevelOutSide(levelId).diamondReward; }
+    // Every scene object alive: the loaded scenes' and the kept scene's, children included.
+    static std::size_t LiveObjects() {
+        std::size_t count = 0;
+        const std::function<void(const engine::SceneObject&)> add = [&](const engine::SceneObject& object) {
+            ++count;
+            for (const engine::SceneObject* child : object.Children()) add(*child);
+        };
+        std::vector<engine::Scene*> scenes = engine::SceneManager::LoadedScenes();
+        scenes.push_back(&engine::SceneManager::KeptScene());
+        for (const engine::Scene* scene : scenes)
+            for (const engine::SceneObject* root : scene->Roots()) add(*root);
+        return count;
+    }
+    // The bound the bot plays a level within: its clock and a margin, or the customer-level bound.
+    static double Bound(int levelId) {
+        const int levelTime = DataController::Ins()->randomLevelMap().At(levelId).levelTime;
+        return levelTime > 0 ? levelTime + kTimedLevelMargin : kCountedLevelSeconds;
     }
 };
 
@@ -48,23 +72,25 @@ TEST_F(LevelBotTest, TheFirstLevelOfEachRestaurantIsWonAndPaid) {
     Profile();
     for (const int levelId : {10101, 20101, 30101, 40101}) {
         const int diamonds = Player().DiamondNum();
-        const int reward = DataController::Ins()->GetCutLevelOutSide(levelId).diamondReward;
         Enter(levelId);
         levelbot::LevelBot bot(runner_);
         const levelbot::Outcome outcome = bot.Play(300);
         ASSERT_TRUE(outcome.won) << levelId << ": " << outcome.why;
-        EXPECT_EQ(Player().DiamondNum(), diamonds + reward) << levelId;
+        EXPECT_EQ(outcome.lost, 0) << levelId;
+        EXPECT_EQ(Player().DiamondNum(), diamonds + Reward(levelId)) << levelId;
         EXPECT_EQ(Player().LevelCellInfoDict().At(levelId / 100), 1) << levelId << " records its first star";
     }
 }
 
-TEST_F(LevelBotTest, APatienceLevelLeftAloneFailsOnce) {
+TEST_F(LevelBotTest, APatienceLevelLeftAloneBeforeItsLessonFailsOnce) {
     Profile(false);
     const int stamina = Player().StaminaNum();
-    Enter(11301);
+    Enter(kPatienceLevel);
     taps_.RunUntil([] { return false; }, 300);
-    EXPECT_EQ(FailDialogs(), 1);
+    EXPECT_EQ(Shown("LevelFailDialog"), 1);
+    EXPECT_EQ(Shown("ExtraChoiceDialog"), 0) << "the lesson takes the extra chance's place";
     EXPECT_EQ(Player().StaminaNum(), stamina - 1);
+    EXPECT_TRUE(Player().saveData->Guidance_SideGoal_Patience());
 }
 
 TEST_F(LevelBotTest, ATimedLevelIsWonWithExtraTimeBoughtOnce) {
@@ -77,20 +103,22 @@ TEST_F(LevelBotTest, ATimedLevelIsWonWithExtraTimeBoughtOnce) {
     EditLevelTable(LevelCell("levelOutSide", 10901, 4, 40));
     EditLevelTable(LevelCell("levelOutSide", 10901, 3, 0));
     Enter(10901);
-    const int diamonds = Player().DiamondNum();
     levelbot::LevelBot bot(runner_, 1);
     const levelbot::Outcome outcome = bot.Play(200);
     EXPECT_TRUE(outcome.won) << outcome.why;
     EXPECT_EQ(Dialogs().front().dialog, "TimeLackDialog");
-    EXPECT_LT(Player().DiamondNum(), diamonds + DataController::Ins()->GetCutLevelOutSide(10901).diamondReward)
-        << "the time was bought";
+    EXPECT_EQ(Shown("TimeLackDialog"), 1);
+    EXPECT_EQ(Shown("LevelFailDialog"), 0);
+    EXPECT_EQ(Player().DiamondNum(), 200 - UI::Config::Ins()->PropPrice + Reward(10901)) << "the time was bought";
 }
 
 TEST_F(LevelBotTest, PlayingAgainTwiceThenClosingLeavesForTheLobbyCleanly) {
     Profile(false);
     testing_support::LogCapture log;
-    Enter(11301);
+    Enter(kPatienceLevel);
+    std::vector<std::size_t> objects;
     for (int round = 0; round < 3; ++round) {
+        objects.push_back(LiveObjects());
         // Once the lesson has been seen, a lost customer offers the extra chance first: declined.
         ASSERT_TRUE(taps_.RunUntil(
             [this] {
@@ -104,23 +132,28 @@ TEST_F(LevelBotTest, PlayingAgainTwiceThenClosingLeavesForTheLobbyCleanly) {
         runner_.Frames(3);
     }
     EXPECT_EQ(ActiveScene(), "Lobby");
+    EXPECT_EQ(loaded_.back(), "Lobby");
+    EXPECT_EQ(objects[1], objects[2]) << "a second play again leaves no more objects than the first";
     EXPECT_FALSE(log.Contains("Already exist FSM"));
     EXPECT_FALSE(HallOneBoard::Ins()) << "the board went with the level";
+    for (const auto& entry : log.Entries()) EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
 }
 
-TEST_F(LevelBotTest, TheFirstAndLastLevelsOfEachRestaurantEndInTime) {
+// The first and last level of each restaurant, at each star: one case each, so they run side by side.
+class LevelEnds : public LevelBotTest, public testing::WithParamInterface<int> {};
+
+TEST_P(LevelEnds, WithAWinOrAFailInTimeAndNoErrorLogged) {
+    const int levelId = GetParam();
     Profile();
-    for (const int key : {101, 120, 201, 220, 301, 340, 401, 440}) {
-        for (int star = 1; star <= 3; ++star) {
-            const int levelId = key * 100 + star;
-            testing_support::LogCapture log;
-            Enter(levelId);
-            const int levelTime = DataController::Ins()->randomLevelMap().At(levelId).levelTime;
-            levelbot::LevelBot bot(runner_);
-            const levelbot::Outcome outcome = bot.Play(levelTime > 0 ? levelTime + 30 : 600);
-            EXPECT_TRUE(outcome.ended) << levelId << ": " << outcome.why;
-            for (const auto& entry : log.Entries())
-                EXPECT_NE(entry.level, engine::LogLevel::Error) << levelId << ": " << entry.message;
-        }
-    }
+    testing_support::LogCapture log;
+    Enter(levelId);
+    levelbot::LevelBot bot(runner_);
+    const levelbot::Outcome outcome = bot.Play(Bound(levelId));
+    EXPECT_TRUE(outcome.ended) << outcome.why;
+    for (const auto& entry : log.Entries()) EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
 }
+
+INSTANTIATE_TEST_SUITE_P(RestaurantOne, LevelEnds, testing::Values(10101, 10102, 10103, 12001, 12002, 12003));
+INSTANTIATE_TEST_SUITE_P(RestaurantTwo, LevelEnds, testing::Values(20101, 20102, 20103, 22001, 22002, 22003));
+INSTANTIATE_TEST_SUITE_P(RestaurantThree, LevelEnds, testing::Values(30101, 30102, 30103, 34001, 34002, 34003));
+INSTANTIATE_TEST_SUITE_P(RestaurantFour, LevelEnds, testing::Values(40101, 40102, 40103, 44001, 44002, 44003));

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -10,16 +9,13 @@
 #include "engine/io/LocalFile.h"
 #include "engine/io/TempDir.h"
 #include "engine/render/Png.h"
-#include "support/TestMain.h"
+#include "support/ToolRun.h"
 
 using testing::HasSubstr;
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string output;
-};
+using Outcome = testing_support::ToolRun;
 
 // Runs the uishot tool built beside this test binary over a scratch assets directory.
 class UiShot : public testing::Test {
@@ -31,16 +27,7 @@ protected:
           "components": [{"type": "Image", "fields": {"color": [1, 0, 0, 1]}}]}})";
     }
 
-    Outcome Run(const std::string& arguments) const {
-        const auto tool = std::filesystem::path(testing_support::SelfPath()).parent_path() / "uishot";
-        FILE* pipe = popen((tool.string() + " " + arguments + " 2>&1").c_str(), "r");
-        if (!pipe) return {-1, "cannot start " + tool.string()};
-        std::string output;
-        char buffer[4096];
-        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-        const int status = pclose(pipe);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-    }
+    static Outcome Run(const std::string& arguments) { return testing_support::RunBeside("uishot", arguments); }
 
     const engine::io::TempDir scratch_{"fk-uishot"};
     const std::filesystem::path dir_ = scratch_.Path();
@@ -136,4 +123,23 @@ TEST_F(UiShot, RendersTheLobbyAtThePortraitSizes) {
         EXPECT_THAT(run.output, testing::Not(HasSubstr("[error]"))) << size;
         EXPECT_TRUE(std::filesystem::exists(out)) << size;
     }
+}
+
+TEST_F(UiShot, EntersALevelOfTheTablesAndNamesAnUnknownOne) {
+    const std::filesystem::path out = dir_ / "level.png";
+    const Outcome run = Run("--scene Restaurant --level 10101 --frames 30 --out " + out.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("Scene \"Restaurant\" loaded"));
+    EXPECT_THAT(run.output, testing::Not(HasSubstr("[error]")));
+    EXPECT_TRUE(std::filesystem::exists(out));
+
+    const std::filesystem::path none = dir_ / "none.png";
+    const Outcome unknown = Run("--scene Restaurant --level 10104 --out " + none.string());
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_THAT(unknown.output, HasSubstr("uishot: There is no level 10104 in the level tables"));
+    EXPECT_FALSE(std::filesystem::exists(none));
+
+    const Outcome lobby = Run("--scene Lobby --level 10101 --out " + none.string());
+    EXPECT_EQ(lobby.status, 2);
+    EXPECT_THAT(lobby.output, HasSubstr("--level goes with --scene Restaurant"));
 }

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <string_view>
 #include <typeinfo>
 
 #include "engine/core/Input.h"
+#include "engine/core/Time.h"
 #include "engine/core/TypeNames.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/Camera.h"
@@ -32,6 +34,7 @@
 #include "kitchen/TopBar.h"
 #include "kitchen/TrayStateControl.h"
 #include "progress/GlobalData.h"
+#include "progress/GlobalSaveData.h"
 #include "ui/TransformExtensionMethods.h"
 
 namespace levelbot {
@@ -225,17 +228,46 @@ bool LevelBot::HandleDialogs() {
         outcome_.why = WhyFailed();
         return false;
     }
-    // Without a rescue left, a shortage or extra-chance dialog is closed.
-    if (auto* lack = Showing<CustomerLackDialog>()) {
-        Tap(*lack->closeBtn);
-    } else if (auto* time = Showing<TimeLackDialog>()) {
-        if (rescues_ > 0 && Tap(*time->buyBtn)) --rescues_;
-        else Tap(*time->closeBtn);
-    } else if (auto* extra = Showing<ExtraChoiceDialog>()) {
-        Tap(*extra->closeBtn);
-    }
+    if (auto* time = Showing<TimeLackDialog>()) Answer(*time);
+    else if (auto* extra = Showing<ExtraChoiceDialog>()) Answer(*extra);
+    else if (auto* lack = Showing<CustomerLackDialog>()) Tap(*lack->closeBtn);
     return true;
 }
+
+template <class Dialog>
+void LevelBot::Answer(const Dialog& dialog) {
+    if (rescues_ > 0 && Tappable(*dialog.buyBtn)) {
+        if (Tap(*dialog.buyBtn)) --rescues_;
+        return;
+    }
+    Tap(*dialog.closeBtn);
+}
+
+void LevelBot::UseProfile(bool lessonsSeen) {
+    GlobalData& player = *GlobalData::Ins();
+    GlobalSaveData& saved = *player.saveData;
+    player.IsFinishGuidance(true);
+    using Mark = void (GlobalSaveData::*)(bool);
+    using Stock = void (GlobalData::*)(int);
+    for (Mark seen : std::initializer_list<Mark>{&GlobalSaveData::Guidance_BlackFood, &GlobalSaveData::Guidance_FinishFood,
+                      &GlobalSaveData::Guidance_SideGoal_BlackFood, &GlobalSaveData::Guidance_SideGoal_Patience,
+                      &GlobalSaveData::Guidance_SideGoal_Rubbish, &GlobalSaveData::IsFinishGoodMood,
+                      &GlobalSaveData::IsFinishTimeMode, &GlobalSaveData::IsFinishComboTu})
+        (saved.*seen)(lessonsSeen);
+    for (Stock stock : std::initializer_list<Stock>{&GlobalData::SuperCookerNum, &GlobalData::IncomeDoubleNum, &GlobalData::QuickCookNum,
+                       &GlobalData::MagicCandyNum, &GlobalData::MagicDessertNum, &GlobalData::ExtraThreeCustomerNum,
+                       &GlobalData::ExtraTimeNum, &GlobalData::ExtraChoiceNum})
+        (player.*stock)(0);
+}
+
+void LevelBot::BeforeLevel() {
+    GlobalData::IsOpenNoFireBlack = false;
+    GlobalData::IsOpenDoubleCoin = false;
+    GlobalData::IsOpenQuickCook = false;
+    engine::Time::SetTimeScale(1);
+}
+
+bool LevelBot::KnowsBoard() { return HallOneBoard::Ins() || HallBoardBase::Ins(); }
 
 std::vector<int> LevelBot::OwedDishes() {
     std::vector<int> owed;

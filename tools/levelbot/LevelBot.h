@@ -26,14 +26,26 @@ struct Outcome {
 // shows (what each order panel still owes and its patience, what each station holds, the dialog on
 // top) and acts only by pressing and releasing the pointer over objects through the engine's input:
 // taps, holds of more than a second to clear burnt food, and dialog buttons. It uses no booster and
-// takes no rescue unless allowed: a shortage or extra-chance dialog is closed.
+// takes no rescue unless allowed some: a shortage or extra-chance dialog is closed.
 class LevelBot {
 public:
-    // rescues: how many times the time-shortage dialog may sell more time for diamonds.
+    // rescues: how many shortage or extra-chance dialogs it answers by buying with diamonds first.
     explicit LevelBot(engine::HeadlessRunner& runner, int rescues = 0) : runner_(runner), rescues_(rescues) {}
+
+    // The player the bot stands for, on a booted game: the tutorial finished, the lessons seen (or
+    // not), every item at the level it has on a new save and no boosters in stock.
+    static void UseProfile(bool lessonsSeen = true);
+    // What the lobby does before a level starts: no booster chosen, time at normal speed.
+    static void BeforeLevel();
+    // Whether the running level's board is one the bot knows how to cook on.
+    static bool KnowsBoard();
 
     // Plays until a win or fail dialog opens, or until timeoutSeconds of game time have passed.
     Outcome Play(double timeoutSeconds);
+
+    // Pointer presses over an object, where it shows on the screen; false when it was pressed too
+    // recently (two presses within the double-click time would count as a double click).
+    bool Tap(const engine::SceneObject& object);
 
 private:
     // A dish still owed by a shown order, with the panel that owes it.
@@ -45,6 +57,9 @@ private:
     // One look at the screen and at most one action; false once a result dialog shows.
     bool Step();
     bool HandleDialogs();
+    // Buys the rescue with diamonds when one is left to take; else closes the dialog.
+    template <class Dialog>
+    void Answer(const Dialog& dialog);
     std::vector<int> OwedDishes();
     void CountCustomers();
     bool PlayRestaurantOne(std::vector<int> owed);
@@ -53,9 +68,6 @@ private:
     // Presses a cooker that has nothing ready once its last refill has had time to end.
     bool Restock(const engine::SceneObject* cooker, const engine::SceneObject* items, int refillSeconds);
 
-    // Pointer presses over an object, where it shows on the screen; false when it was pressed too
-    // recently (two presses within the double-click time would count as a double click).
-    bool Tap(const engine::SceneObject& object);
     void Hold(const engine::SceneObject& object, double seconds);
     void Served(int dish);
 
