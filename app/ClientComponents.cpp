@@ -6,6 +6,7 @@
 #include "client/OppoMoreGame.h"
 #include "client/SNSButton.h"
 #include "client/ShowByNetConfig.h"
+#include "client/UI/DorviAdDialog.h"
 #include "client/UI/EvaluateDialog.h"
 #include "client/UI/FreeDiamond.h"
 #include "client/UI/QRCodeDialog.h"
@@ -31,6 +32,7 @@ void RegisterClientComponents() {
     ComponentTypes::Register<SNSButton>();
     ComponentTypes::Register<VUtil::SNSButtonSet>();
     ComponentTypes::Register<OppoMoreGame>();
+    ComponentTypes::Register<UI::DorviAdDialog>();
 }
 
 }  // namespace fourkitchens

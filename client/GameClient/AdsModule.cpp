@@ -1,12 +1,15 @@
 #include "client/GameClient/AdsModule.h"
 
 #include "client/GameClient/Client.h"
+#include "client/UI/DorviAdDialog.h"
 #include "data/json/NumberText.h"
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
 #include "engine/gui/Camera.h"
 #include "engine/gui/LayoutRect.h"
 #include "engine/gui/Screen.h"
+#include "lobby/UI/CommonTip.h"
+#include "lobby/UI/WaitTip.h"
 #include "progress/ModDailyTask.h"
 
 namespace GameClient {
@@ -38,11 +41,40 @@ void AdsModule::Init(std::function<void()> done) {
 }
 
 void AdsModule::Ready() {
-    const Client* client = Client::Ins().Get();
-    if (!client || !client->Config.TVMode) return;
-    DorviAds = std::make_unique<GameClient::DorviAds>();
-    DorviAds->Start();
+    if (GameClient::DorviAds* ads = HouseAds()) ads->Start();
 }
+
+GameClient::DorviAds* AdsModule::HouseAds() {
+    const Client* client = Client::Ins().Get();
+    if (!client || !client->Config.TVMode) return nullptr;
+    if (!DorviAds) DorviAds = std::make_unique<GameClient::DorviAds>();
+    return DorviAds.get();
+}
+
+void AdsModule::ShowDorviAd(std::function<void(bool)> onReward) {
+    GameClient::DorviAds* ads = HouseAds();
+    if (!ads) return;
+    if (ads->AdInfo && !ads->AdInfo->IsRewarded) return UI::DorviAdDialog::Show(std::move(onReward));
+    if (UI::WaitTip* wait = UI::WaitTip::Ins().Get()) wait->Show();
+    ads->GetAd([onReward = std::move(onReward)](bool success, const std::shared_ptr<GameClient::DorviAdInfo>&,
+                                                const std::string& error) {
+        if (UI::WaitTip* wait = UI::WaitTip::Ins().Get()) wait->Hide();
+        if (success) return UI::DorviAdDialog::Show(onReward);
+        UI::CommonTip::Show(error);
+        if (onReward) onReward(false);
+    });
+}
+
+void AdsModule::CloseDorviAd() {
+    if (GameClient::DorviAds* ads = HouseAds()) ads->GetAd(nullptr);
+}
+
+bool AdsModule::IsDorviAdReady() {
+    GameClient::DorviAds* ads = HouseAds();
+    return ads && ads->IsShow();
+}
+
+std::shared_ptr<GameClient::DorviAdInfo> AdsModule::DorviAdInfo() const { return DorviAds ? DorviAds->AdInfo : nullptr; }
 
 void AdsModule::ShowVideo(const std::string& placement, NativeHandler start, NativeHandler finish) {
     if (NativeModule* native = Native()) native->ShowVideoAds(placement, std::move(start), std::move(finish));

@@ -43,8 +43,23 @@ public:
     // the top; without a camera its world coordinates count as screen pixels.
     static std::string GetCornerInfo(const engine::gui::LayoutRect& rect, const engine::gui::Camera* mainCamera);
 
+    // House ads, in TV mode only (elsewhere nothing happens and onReward is never called): the
+    // current ad's dialog when its reward is unclaimed, else a fetch behind the wait tip that shows
+    // the dialog, or tells the error and calls onReward(false).
+    void ShowDorviAd(std::function<void(bool)> onReward);
+    // The dialog closed: in TV mode, fetches the next ad.
+    void CloseDorviAd();
+    // In TV mode, outside the configured hide window.
+    bool IsDorviAdReady();
+    // The client's current house ad; null until one was fetched.
+    std::shared_ptr<GameClient::DorviAdInfo> DorviAdInfo() const;
+
     // The house-ad client; made only in TV mode.
     std::unique_ptr<GameClient::DorviAds> DorviAds;
+
+private:
+    // The house-ad client, made when missing; null outside TV mode.
+    GameClient::DorviAds* HouseAds();
 };
 
 }  // namespace GameClient

@@ -1,13 +1,12 @@
 #include "client/GameClient/RAZavoLogin.h"
 
 #include <memory>
-#include <set>
 #include <utility>
 
 #include "client/GameClient/Client.h"
 #include "client/GameClient/NativeModule.h"
+#include "client/GameClient/ServiceRequest.h"
 #include "client/UI/QRCodeDialog.h"
-#include "data/http/HttpManager.h"
 #include "data/localization/LocalizedUtil.h"
 #include "data/security/EncryptedPrefs.h"
 #include "engine/core/Log.h"
@@ -43,18 +42,7 @@ void ResetState() {
     RAZavoLogin::Token.clear();
     RAZavoLogin::isBindCard = false;
 }
-
-std::set<std::string>& Reported() {
-    static std::set<std::string> reported;
-    return reported;
-}
-void ResetReported() { Reported().clear(); }
 const engine::StaticReset resetState{&ResetState};
-const engine::StaticReset resetReported{&ResetReported};
-
-void ReportOnce(const std::string& message) {
-    if (Reported().insert(message).second) engine::Log::Warning("[RAZavo] " + message);
-}
 
 bool LogOn() {
     const Client* client = Client::Ins().Get();
@@ -71,26 +59,11 @@ void HideWait() {
     if (UI::WaitTip* wait = UI::WaitTip::Ins().Get()) wait->Hide();
 }
 
-// A base address without its trailing "/", so paths join it once.
-std::string Base(const engine::Setting<std::string>& setting) {
-    std::string base = setting.Get();
-    if (base.ends_with('/')) base.pop_back();
-    return base;
-}
-
 // The account service's base, or nothing when none is set or the address rule refuses it.
 std::optional<std::string> ServiceBase() {
-    const std::string base = Base(kServiceUrlSetting);
-    if (base.empty()) {
-        ReportOnce("No account service is set (\"accountServiceUrl\"): there is no account login");
-        return std::nullopt;
-    }
-    if (!engine::io::ServiceAddress::IsAllowed(base)) {
-        ReportOnce("Not using the account service at \"" + base + "\": it is no https address");
-        return std::nullopt;
-    }
-    return base;
+    return ServiceRequest::Base(kServiceUrlSetting, "[RAZavo]", "account service", "there is no account login");
 }
+std::string Base(const engine::Setting<std::string>& setting) { return ServiceRequest::Trimmed(setting); }
 
 // The reply's code; a missing one counts as a refusal.
 int Code(const JObject& reply) { return reply["code"]->OptInt(-1); }
@@ -117,19 +90,7 @@ engine::io::WebForm AccountForm(const std::string& username, const std::string& 
 }  // namespace
 
 void RAZavoLogin::Post(std::string_view path, const engine::io::WebForm& form, ZOdirid::Http::OnHttpResponse onResponse) {
-    const std::optional<std::string> base = ServiceBase();
-    if (!base) {
-        auto refused = std::make_shared<engine::io::WebRequest>(std::string(path));
-        refused->Fail(std::string(NO_SERVICE));
-        ZOdirid::Http::HttpManager::Queue(std::move(refused), std::move(onResponse), {},
-                                          ZOdirid::Http::HttpManager::DEFAUT_TIMEOUT);
-        return;
-    }
-    engine::io::WebRequestOptions options{.url = *base + std::string(path)};
-    form.ApplyTo(options);
-    engine::io::ServiceAddress::Restrict(options);
-    ZOdirid::Http::HttpManager::Send(std::move(options), std::move(onResponse), {},
-                                     ZOdirid::Http::HttpManager::DEFAUT_TIMEOUT);
+    ServiceRequest::Post(ServiceBase(), path, form, NO_SERVICE, std::move(onResponse));
 }
 
 void RAZavoLogin::QuickLogin(LoginCallback cb) {
@@ -259,7 +220,7 @@ void RAZavoLogin::OpenUserCenter() {
 bool RAZavoLogin::CheckPage(const std::string& url) {
     if (engine::io::ServiceAddress::IsAllowed(url)) return true;
     // The query may hold the account's token: the log names the page only.
-    ReportOnce("Not opening the account page \"" + url.substr(0, url.find('?')) + "\": it is no https address");
+    ServiceRequest::ReportOnce("[RAZavo] Not opening the account page \"" + url.substr(0, url.find('?')) + "\": it is no https address");
     return false;
 }
 

@@ -296,12 +296,12 @@ RequestPtr ResManager::LoadStreamingAsset(std::string_view path) const {
 }
 
 void ResManager::LoadStreamingAssetAsync(std::string_view path, RequestCallback onDone) {
-    StartRoutine(RunRequest(GetUpdatedStreamingAssetPath(path), std::move(onDone)));
+    StartRoutine(RunRequest({.url = GetUpdatedStreamingAssetPath(path)}, std::move(onDone)));
 }
 
-engine::Routine ResManager::RunRequest(std::string url, RequestCallback onDone) {
+engine::Routine ResManager::RunRequest(engine::io::WebRequestOptions options, RequestCallback onDone) {
     co_await engine::NextFrame();
-    RequestPtr request = engine::io::WebRequest::Get(std::move(url));
+    RequestPtr request = engine::io::WebRequest::Send(std::move(options));
     const double seconds = RequestSeconds();
     const double start = engine::Time::UnscaledTimeSinceStart();
     while (!request->IsDone() && engine::Time::UnscaledTimeSinceStart() - start < seconds) co_await engine::NextFrame();
@@ -344,10 +344,15 @@ RequestPtr ResManager::LoadAsset(std::string_view dir, std::string_view url) con
     return request;
 }
 
-void ResManager::LoadAssetAsync(std::string_view dir, std::string_view url, RequestCallback onDone) {
+void ResManager::LoadAssetAsync(std::string_view dir, std::string_view url, RequestCallback onDone, DownloadLimits limits) {
     const std::filesystem::path file = CachePath(dir, url);
     std::error_code error;
-    StartRoutine(RunRequest(std::filesystem::exists(file, error) ? FileUrl(file) : std::string(url), std::move(onDone)));
+    if (std::filesystem::exists(file, error)) {
+        StartRoutine(RunRequest({.url = FileUrl(file)}, std::move(onDone)));
+        return;
+    }
+    StartRoutine(RunRequest({.url = std::string(url), .maxBytes = limits.maxBytes, .secureOnly = limits.secureOnly},
+                            std::move(onDone)));
 }
 
 bool ResManager::RemoveAsset(std::string_view dir, std::string_view url) const {

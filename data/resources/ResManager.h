@@ -30,6 +30,14 @@ using LoadCallback = std::function<void(const AssetPtr&)>;
 using SceneCallback = std::function<void(bool)>;
 using RequestCallback = std::function<void(const RequestPtr&)>;
 
+// What a download of the address cache may do; the cache's own files are read whatever they say.
+struct DownloadLimits {
+    // A larger reply fails the download; 0: no limit.
+    std::uint64_t maxBytes = 0;
+    // Only https, for the address and every redirect; never a local file.
+    bool secureOnly = false;
+};
+
 // How long a read of a streaming asset or of an address may take before it fails with a time-out.
 extern const engine::Setting<double> kResourceRequestSecondsSetting;
 
@@ -87,7 +95,7 @@ public:
     bool SaveAsset(std::string_view dir, std::string_view url, const RequestPtr& request) const;
     // Reads the cached file of url, else url itself; finished or failed at the latest at the time-out.
     RequestPtr LoadAsset(std::string_view dir, std::string_view url) const;
-    void LoadAssetAsync(std::string_view dir, std::string_view url, RequestCallback onDone);
+    void LoadAssetAsync(std::string_view dir, std::string_view url, RequestCallback onDone, DownloadLimits limits = {});
     // Deletes the cached file; true when it is gone.
     bool RemoveAsset(std::string_view dir, std::string_view url) const;
 
@@ -128,7 +136,7 @@ private:
                                   std::optional<std::string> bytes, std::string origin);
     engine::Routine RunBuiltinLoad(std::string path, const engine::res::AssetType* type);
     engine::Routine RunSceneLoad(std::string name);
-    engine::Routine RunRequest(std::string url, RequestCallback onDone);
+    engine::Routine RunRequest(engine::io::WebRequestOptions options, RequestCallback onDone);
     void Deliver(const std::string& path, const AssetPtr& asset);
 
     static engine::Handle<ResManager> ins_;

@@ -44,8 +44,9 @@ public:
         return ResManager::Ins().SaveAsset(dir, url, request);
     }
     static RequestPtr LoadAsset(std::string_view dir, std::string_view url) { return ResManager::Ins().LoadAsset(dir, url); }
-    static void LoadAssetAsync(std::string_view dir, std::string_view url, RequestCallback onDone) {
-        ResManager::Ins().LoadAssetAsync(dir, url, std::move(onDone));
+    static void LoadAssetAsync(std::string_view dir, std::string_view url, RequestCallback onDone,
+                               DownloadLimits limits = {}) {
+        ResManager::Ins().LoadAssetAsync(dir, url, std::move(onDone), limits);
     }
     static bool RemoveAsset(std::string_view dir, std::string_view url) { return ResManager::Ins().RemoveAsset(dir, url); }
 };

@@ -95,14 +95,17 @@ protected:
         }
     };
 
-    // The account dialog on top of the client's stack, or null.
-    UI::RAZavoUI* Dialog() const {
+    // The screen of that class on top of the client's stack, or null.
+    template <class Screen>
+    Screen* TopScreen() const {
         const auto& pages = menu_->Pages;
         if (pages.empty() || pages.back().Groups.empty()) return nullptr;
         const auto& items = pages.back().Groups.back()->Items;
         if (items.empty() || !items.back().Instance) return nullptr;
-        return items.back().Instance->GetComponent<UI::RAZavoUI>();
+        return items.back().Instance->GetComponent<Screen>();
     }
+    // The account dialog on top of the client's stack, or null.
+    UI::RAZavoUI* Dialog() const { return TopScreen<UI::RAZavoUI>(); }
 
     static std::string LoginReply(const std::string& data) {
         return R"({"code":0,"msg":"ok","data":)" + data + "}";

@@ -1,44 +1,10 @@
 #pragma once
 
-#include <chrono>
-#include <memory>
-#include <string>
-#include <string_view>
-#include <utility>
-#include <vector>
+#include "support/FakeFormService.h"
 
 namespace testing_support {
 
-// The account service on a loopback server: it answers form posts with the reply the test scripted
-// for their path (404 for a path without one), optionally after holding it, and records every form
-// with its fields decoded in the order they were sent. The header stays free of the HTTP library.
-class FakeAccountService {
-public:
-    struct Form {
-        std::string path;
-        std::string contentType;
-        std::vector<std::pair<std::string, std::string>> fields;
-        // The value of the first field of that name, "" when there is none.
-        std::string Field(std::string_view name) const;
-    };
-
-    FakeAccountService();
-    ~FakeAccountService();
-    FakeAccountService(const FakeAccountService&) = delete;
-    FakeAccountService& operator=(const FakeAccountService&) = delete;
-
-    // "http://127.0.0.1:<port>", the base the client joins the paths to.
-    std::string BaseUrl() const;
-    void SetReply(std::string path, std::string text);
-    // Replies to the path wait this long (less when the service shuts down).
-    void Hold(std::string path, std::chrono::milliseconds time);
-    std::vector<Form> Forms() const;
-    // A loopback base where nothing listens.
-    static std::string UnreachableUrl();
-
-private:
-    struct State;
-    std::unique_ptr<State> state_;
-};
+// The account service: a form service whose replies the tests script per path.
+class FakeAccountService : public FakeFormService {};
 
 }  // namespace testing_support

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "data/resources/UResources.h"
@@ -29,6 +30,17 @@ protected:
         runner_ = std::make_unique<engine::HeadlessRunner>(*engine_);
     }
     std::string CacheDir() const { return (data_.Path() / "ADImages").string() + "/"; }
+    // The request an async load hands back, stepping frames for a few real seconds at most.
+    RequestPtr LoadAsync(const std::string& url, ZOdirid::Update::DownloadLimits limits) {
+        RequestPtr fetched;
+        UResources::LoadAssetAsync(CacheDir(), url, [&](const RequestPtr& r) { fetched = r; }, limits);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!fetched && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            runner_->Frames(1);
+        }
+        return fetched;
+    }
 
     testing_support::LoopbackServer server_;
     engine::io::TempDir data_;
@@ -49,15 +61,29 @@ TEST_F(ResourceDownloadTest, ABlockingLoadFetchesTheAddressThenTheCachedFile) {
 }
 
 TEST_F(ResourceDownloadTest, AnAsyncLoadArrivesInALaterFrame) {
-    RequestPtr fetched;
-    UResources::LoadAssetAsync(CacheDir(), server_.Url("/ad/banner.png"), [&](const RequestPtr& r) { fetched = r; });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!fetched && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        runner_->Frames(1);
-    }
+    RequestPtr fetched = LoadAsync(server_.Url("/ad/banner.png"), {});
     ASSERT_TRUE(fetched);
     EXPECT_EQ(fetched->Bytes(), "png bytes");
+}
+
+TEST_F(ResourceDownloadTest, TheLimitsHoldForTheDownloadButNotForTheCachedFile) {
+    const std::string url = server_.Url("/ad/banner.png");
+    RequestPtr capped = LoadAsync(url, {.maxBytes = 4});
+    ASSERT_TRUE(capped);
+    EXPECT_TRUE(capped->Failed());
+    EXPECT_FALSE(UResources::SaveAsset(CacheDir(), url, capped));
+
+    std::ofstream(data_.Path() / "local.png") << "local bytes";
+    const std::string local = "file://" + (data_.Path() / "local.png").string();
+    RequestPtr refused = LoadAsync(local, {.secureOnly = true});
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->Failed());
+
+    UResources::SaveAsset(CacheDir(), url, UResources::LoadAsset(CacheDir(), url));
+    RequestPtr cached = LoadAsync(url, {.maxBytes = 4, .secureOnly = true});
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(cached->Error(), "");
+    EXPECT_EQ(cached->Bytes(), "png bytes");
 }
 
 TEST_F(ResourceDownloadTest, AnErrorPageIsAFailedRequestAndIsNotCached) {

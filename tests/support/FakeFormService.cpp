@@ -1,4 +1,4 @@
-#include "support/FakeAccountService.h"
+#include "support/FakeFormService.h"
 
 #include <map>
 #include <mutex>
@@ -39,22 +39,24 @@ std::vector<std::pair<std::string, std::string>> Fields(std::string_view body) {
 
 }  // namespace
 
-std::string FakeAccountService::Form::Field(std::string_view name) const {
+std::string FakeFormService::Form::Field(std::string_view name) const {
     for (const auto& [key, value] : fields)
         if (key == name) return value;
     return "";
 }
 
-struct FakeAccountService::State {
+struct FakeFormService::State {
     // What the handlers share with the test; it outlives the server, which is destroyed first.
     mutable std::mutex mutex;
     std::map<std::string, std::string> replies;
     std::map<std::string, std::chrono::milliseconds> holds;
     std::vector<Form> forms;
+    std::map<std::string, std::string> files;
+    std::map<std::string, int> fileRequests;
     LoopbackServer server;
 };
 
-FakeAccountService::FakeAccountService() : state_(std::make_unique<State>()) {
+FakeFormService::FakeFormService() : state_(std::make_unique<State>()) {
     State& state = *state_;
     state.server.Server().Post(".*", [&state](const httplib::Request& req, httplib::Response& res) {
         std::chrono::milliseconds hold{0};
@@ -72,25 +74,48 @@ FakeAccountService::FakeAccountService() : state_(std::make_unique<State>()) {
             res.set_content(reply->second, "application/json");
         }
     });
+    state.server.Server().Get(".*", [&state](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(state.mutex);
+        ++state.fileRequests[req.path];
+        auto file = state.files.find(req.path);
+        if (file == state.files.end()) {
+            res.status = 404;
+        } else {
+            res.set_content(file->second, "application/octet-stream");
+        }
+    });
 }
 
-FakeAccountService::~FakeAccountService() = default;
+FakeFormService::~FakeFormService() = default;
 
-std::string FakeAccountService::BaseUrl() const { return state_->server.Url(""); }
+std::string FakeFormService::BaseUrl() const { return state_->server.Url(""); }
 
-void FakeAccountService::SetReply(std::string path, std::string text) {
+void FakeFormService::SetReply(std::string path, std::string text) {
     std::lock_guard lock(state_->mutex);
     state_->replies[std::move(path)] = std::move(text);
 }
 
-void FakeAccountService::Hold(std::string path, std::chrono::milliseconds time) {
+void FakeFormService::Hold(std::string path, std::chrono::milliseconds time) {
     std::lock_guard lock(state_->mutex);
     state_->holds[std::move(path)] = time;
 }
 
-std::string FakeAccountService::UnreachableUrl() { return LoopbackServer::RefusingUrl(); }
+std::string FakeFormService::UnreachableUrl() { return LoopbackServer::RefusingUrl(); }
 
-std::vector<FakeAccountService::Form> FakeAccountService::Forms() const {
+std::string FakeFormService::ServeFile(std::string path, std::string bytes) {
+    std::string url = state_->server.Url(path);
+    std::lock_guard lock(state_->mutex);
+    state_->files[std::move(path)] = std::move(bytes);
+    return url;
+}
+
+int FakeFormService::FileRequests(const std::string& path) const {
+    std::lock_guard lock(state_->mutex);
+    auto found = state_->fileRequests.find(path);
+    return found == state_->fileRequests.end() ? 0 : found->second;
+}
+
+std::vector<FakeFormService::Form> FakeFormService::Forms() const {
     std::lock_guard lock(state_->mutex);
     return state_->forms;
 }
