@@ -270,11 +270,17 @@ void LevelBot::BeforeLevel() {
 bool LevelBot::KnowsBoard() { return HallOneBoard::Ins() || HallBoardBase::Ins(); }
 
 std::vector<int> LevelBot::OwedDishes() {
-    std::vector<int> owed;
+    // The most impatient customer's dishes first.
+    std::vector<std::pair<float, int>> byPatience;
     for (const engine::Handle<OrderStateControl>& panel : HallSceneManager::Ins()->OrdersGenerator_->_orderStateControls) {
         if (!panel || panel->StateName() != kShowState) continue;
-        for (const auto& [slot, dish] : panel->CutOrderFoodIndexDict) owed.push_back(dish);
+        const float patience = panel->IsRunningPatience ? panel->patienceValue : 1e9f;
+        for (const auto& [slot, dish] : panel->CutOrderFoodIndexDict) byPatience.emplace_back(patience, dish);
     }
+    std::stable_sort(byPatience.begin(), byPatience.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<int> owed;
+    for (const auto& [patience, dish] : byPatience) owed.push_back(dish);
     std::erase_if(inFlight_, [this](const std::pair<int, double>& flight) { return now_ - flight.second > kFlightSeconds; });
     for (const auto& [dish, when] : inFlight_) TakeOne(owed, dish);
     return owed;
