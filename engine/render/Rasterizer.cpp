@@ -206,8 +206,9 @@ public:
             column_ = ix;
             int x0 = Within(ix, bounds_.x0, bounds_.x1, bounds_.repeat);
             int x1 = Within(ix + 1, bounds_.x0, bounds_.x1, bounds_.repeat);
-            left_ = Lerp(row0_[x0], row1_[x0], fy_);
-            right_ = Lerp(row0_[x1], row1_[x1], fy_);
+            // Rows on texel centres (art upright at its own height) need no blend between them.
+            left_ = fy_ == 0 ? row0_[x0] : Lerp(row0_[x0], row1_[x0], fy_);
+            right_ = fy_ == 0 ? row0_[x1] : Lerp(row0_[x1], row1_[x1], fy_);
         }
         return left_ == right_ ? left_ : Lerp(left_, right_, static_cast<unsigned>(s >> 8 & 0xFF));
     }
