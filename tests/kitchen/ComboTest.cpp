@@ -64,8 +64,8 @@ TEST_F(ComboTest, TheCircleDrainsAndTheComboEndsAfterTheHoldTime) {
 TEST_F(ComboTest, Level10801OpensTheComboLessonAtItsFirstServeOncePerSave) {
     EnterLevel(10801, 1);
     Meter().FillBatterCircle();
-    EXPECT_THAT(Manager().Tutorial_->Calls(), testing::ElementsAre("DoGoodModeTu 7"));
-    runner_.Frames(2);
+    EXPECT_THAT(Manager().Tutorial_->Calls(), testing::Contains("DoGoodModeTu 7"));
+    EndLesson();
     EXPECT_TRUE(GlobalData::Ins()->saveData->IsFinishComboTu());
 
     EnterLevel(10801, 1);

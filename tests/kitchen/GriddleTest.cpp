@@ -323,7 +323,7 @@ TEST_F(GriddleTest, BurnRules) {
         {"first burn in level 12001: the lesson", 12001, false, false, {"StartSpecificGuidance 0", "HideTutorialItem"}, {}, true},
         {"first burn in level 12002: no lesson", 12002, false, false, {}, {}, false},
         {"black-food side goal, first time: its lesson, then the level fails", 11201, false, false,
-         {"StartSpecificGuidanceSec 2", "HideTutorialItem"}, {{"LevelFailDialog", "false"}}, false},
+         {"StartSpecificGuidanceSec 2", "HideTutorialItem", "HideTutorialItem"}, {{"LevelFailDialog", "false"}}, false},
         {"black-food side goal taught: the extra chance", 11201, false, true, {}, {{"ExtraChoiceDialog", "3"}}, false},
     };
     for (const Case& c : cases) {
@@ -334,6 +334,7 @@ TEST_F(GriddleTest, BurnRules) {
         ComalStateControl& griddle = AddGriddle(1);
         griddle.FireEvent(FsmEventID::Transform2Cooking);
         RunFor(19.1);
+        if (!c.lessons.empty()) EndLesson();
         engine::Time::SetTimeScale(1);  // the side-goal lesson stops the game until its dialog is closed
         runner_.Frames(2);
         EXPECT_EQ(Manager().Tutorial_->Calls(), c.lessons) << c.what;
@@ -357,6 +358,7 @@ TEST_F(GriddleTest, TheLessonClearsEveryBurntGriddle) {
     Manager().Tutorial_->OnBlackFoodBtnClick.Invoke();
     EXPECT_EQ(State(*griddles[0]), "ComalCookFinishState");
     RunFor(14);  // both burn in the same frame; the first burn starts the lesson, which clears both
+    EndLesson();
     runner_.Frames(2);
     EXPECT_EQ(State(*griddles[0]), "ComalEmptyState");
     EXPECT_EQ(State(*griddles[1]), "ComalEmptyState");

@@ -293,7 +293,7 @@ TEST_F(HallOneTest, ALongPressThrowsTheFoodAway) {
     const Case cases[] = {
         {"no side goal", 0, false, true, {}, {}},
         {"rubbish, lesson not seen: the lesson, then fail", 2, false, true, {{"LevelFailDialog", "false"}},
-         {"StartSpecificGuidanceSec 4", "HideTutorialItem"}},
+         {"StartSpecificGuidanceSec 4", "HideTutorialItem", "HideTutorialItem"}},
         {"rubbish, lesson seen: the extra chance", 2, true, true, {{"ExtraChoiceDialog", "2"}}, {}},
         {"an empty plate in a rubbish level: nothing", 2, false, false, {}, {}},
     };
@@ -308,6 +308,7 @@ TEST_F(HallOneTest, ALongPressThrowsTheFoodAway) {
         Manager().OrdersGenerator_->ShowOrderContent(1, {0});
         taps_.Hold(Plate(1).buttonSelf->Owner(), 1.2);
         RunFor(1.5);
+        if (!c.lessons.empty()) EndLesson();
         EXPECT_EQ(State(Plate(1)), "MuffinEmptyState") << c.what;
         EXPECT_EQ(Manager().OrderCanvas_->TopBar_->GameoverCoinNum(), coins) << c.what << ": the release serves nothing";
         EXPECT_EQ(Plate(1).IsTriggerLongPress, c.food) << c.what;

@@ -19,6 +19,7 @@
 #include "engine/render/ImageAssets.h"
 #include "engine/render/UiShaders.h"
 #include "framework/UI/Utils.h"
+#include "kitchen/DoubleClickButton.h"
 #include "kitchen/HallSceneManager.h"
 #include "kitchen/ModWindowDialog.h"
 #include "kitchen/ShownDialogs.h"
@@ -120,6 +121,14 @@ protected:
     }
 
     static HallSceneManager& Manager() { return *HallSceneManager::Ins(); }
+    // Ends the lesson the level's tutorial shows as a player does: holds the circle of a long-press
+    // lesson, else taps the view.
+    void EndLesson() {
+        const Tutorial& tutorial = *Manager().Tutorial_;
+        const engine::SceneObject* press = tutorial.circleImg ? tutorial.circleImg->Find("LongPressBtn") : nullptr;
+        if (press && press->ActiveInHierarchy()) taps_.Hold("Tutorial/Circle/LongPressBtn", DoubleClickButton::m_longPressTime + 0.2);
+        else taps_.Tap(tutorial.Owner());
+    }
     static GlobalData& Player() { return *GlobalData::Ins(); }
     static int AchievementProgress(AchievementType type) {
         for (const auto& info : ModAchievement::Ins()->AchievementInfos())

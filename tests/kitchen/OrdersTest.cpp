@@ -278,6 +278,7 @@ TEST_F(OrdersTest, RunningOutOfPatienceUnderThePatienceSideGoal) {
         runner_.Frames(2);
         if (!taught) {
             EXPECT_THAT(Manager().Tutorial_->Calls(), testing::Contains("StartSpecificGuidanceSec 3"));
+            EndLesson();
             EXPECT_EQ(Dialogs().back(), (ShownDialogs::Shown{"LevelFailDialog", "false"}));
             EXPECT_TRUE(GlobalData::Ins()->saveData->Guidance_SideGoal_Patience());
             engine::Time::SetTimeScale(1);

@@ -189,7 +189,7 @@ TEST_F(TopBarTest, TimeModeLessonComesFiveSecondsIntoLevel10901OncePerSave) {
     EXPECT_THAT(tutorial.Calls(), IsEmpty());
     runner_.Seconds(0.2);
     EXPECT_THAT(tutorial.Calls(), testing::Contains("DoGoodModeTu 6"));
-    runner_.Frames(2);
+    EndLesson();
     EXPECT_TRUE(GlobalData::Ins()->saveData->IsFinishTimeMode());
 
     EnterLevel(10901, 1);

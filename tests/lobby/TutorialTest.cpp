@@ -1,0 +1,208 @@
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "data/localization/LocalizedUtil.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "kitchen/DoubleClickButton.h"
+#include "kitchen/KitchenFixture.h"
+#include "kitchen/LevelFailDialog.h"
+#include "lobby/ItemUnlockTipDialog.h"
+#include "lobby/LobbyFixture.h"
+#include "lobby/LobbySceneManager.h"
+#include "lobby/UI/HallOneShopBoard.h"
+#include "progress/DataController.h"
+#include "progress/GlobalSaveData.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+engine::Vec3 At(const engine::Handle<engine::SceneObject>& object) { return object->GetTransform().Position(); }
+bool Shown(const engine::Handle<engine::SceneObject>& object) { return object->ActiveInHierarchy(); }
+
+// The first level's scene with its tutorial object active, as a kitchen caller leaves it before a lesson.
+class TutorialLessons : public kitchen_test::KitchenFixture {
+protected:
+    TutorialLessons() { EnterLevel(10101, 1); }
+
+    Tutorial& Lesson() {
+        Tutorial& tutorial = *Manager().Tutorial_;
+        tutorial.Owner().SetActive(true);
+        return tutorial;
+    }
+    static GlobalSaveData& Saved() { return *GlobalData::Ins()->saveData; }
+    // A tap on the middle of the view.
+    void TapAnywhere() { taps_.Tap(Manager().Tutorial_->Owner()); }
+    std::string Tip() const { return Manager().Tutorial_->guidanceTip->Content(); }
+};
+
+TEST_F(TutorialLessons, ASideGoalTipStopsTheGameAndATapAnywhereEndsItWithTheFailDialog) {
+    Tutorial& tutorial = Lesson();
+    int ended = 0;
+    const auto finish = [&ended] {
+        ++ended;
+        LevelFailDialog::Show(false);
+        GlobalData::Ins()->saveData->Guidance_SideGoal_Patience(true);
+    };
+    tutorial.StartSpecificGuidanceSec(GuidanceType::Sec_Patience, finish);
+    tutorial.StartSpecificGuidanceSec(GuidanceType::Sec_Rubbish, finish);
+    EXPECT_TRUE(GlobalData::IsRunSpeGuidance);
+    EXPECT_EQ(engine::Time::TimeScale(), 0);
+    runner_.Seconds(1);
+    EXPECT_EQ(Tip(), LocalizedUtil::T("TUTORIAL_12")) << "the second trigger is ignored";
+    EXPECT_TRUE(Shown(tutorial.GuidanceTip));
+    EXPECT_FALSE(Shown(tutorial.circleImg));
+    EXPECT_THAT(Dialogs(), testing::IsEmpty());
+
+    TapAnywhere();
+    EXPECT_EQ(ended, 1);
+    EXPECT_THAT(Dialogs(), ElementsAre(ShownDialogs::Shown{"LevelFailDialog", "false"}));
+    EXPECT_TRUE(Saved().Guidance_SideGoal_Patience());
+    EXPECT_FALSE(GlobalData::IsRunSpeGuidance);
+    EXPECT_FALSE(tutorial.Owner().ActiveSelf());
+    EXPECT_EQ(engine::Time::TimeScale(), 0) << "the fail dialog keeps the game stopped";
+}
+
+TEST_F(TutorialLessons, ALongPressLessonIgnoresTapsAndEndsOnlyWhenTheCircleIsHeld) {
+    Tutorial& tutorial = Lesson();
+    int cleared = 0;
+    std::vector<int> pressed;
+    tutorial.OnBlackFoodBtnClick.Add([&cleared] { ++cleared; });
+    tutorial.OnFinishedFoofClick.Add([&pressed](int food) { pressed.push_back(food); });
+    const engine::Vec3 station{300, 500, 0};
+
+    for (const GuidanceType kind : {GuidanceType::BlackFood, GuidanceType::FinishedFood}) {
+        Lesson().StartSpecificGuidance(station, kind);
+        EXPECT_TRUE(GlobalData::IsRunSpeGuidance);
+        runner_.Seconds(0.6);
+        EXPECT_EQ(At(tutorial.circleImg), station);
+        EXPECT_EQ(Tip(), LocalizedUtil::T(kind == GuidanceType::BlackFood ? "TUTORIAL_9" : "TUTORIAL_10"));
+        EXPECT_TRUE(Shown(tutorial.finger));
+        for (const auto& panel : Manager().OrdersGenerator_->_orderStateControls) EXPECT_FALSE(panel->IsOpenPatience);
+        taps_.Tap(*tutorial.circleImg);
+        EXPECT_EQ(cleared + static_cast<int>(pressed.size()), kind == GuidanceType::BlackFood ? 0 : 1) << "a tap does nothing";
+        EXPECT_TRUE(GlobalData::IsRunSpeGuidance);
+
+        taps_.Hold("Tutorial/Circle/LongPressBtn", DoubleClickButton::m_longPressTime + 0.2);
+        EXPECT_FALSE(GlobalData::IsRunSpeGuidance);
+        EXPECT_FALSE(tutorial.Owner().ActiveSelf());
+        EXPECT_EQ(engine::Time::TimeScale(), 1) << "the long-press lessons leave the game running";
+    }
+    EXPECT_EQ(cleared, 1);
+    EXPECT_THAT(pressed, ElementsAre(0));
+    EXPECT_TRUE(Saved().Guidance_BlackFood());
+    EXPECT_TRUE(Saved().Guidance_FinishFood());
+}
+
+TEST_F(TutorialLessons, ASpotlightTipResumesTimeAndOtherKindsAreRefusedOrIgnoredBeforeAnythingShows) {
+    struct Case {
+        GuidanceType kind;
+        const char* key;
+    };
+    for (const Case& c : {Case{GuidanceType::GoodMood, "TUTORIAL_14"}, Case{GuidanceType::TimeMode, "TUTORIAL_15"},
+                          Case{GuidanceType::ComboTu, "TUTORIAL_16"}}) {
+        bool finished = false;
+        const engine::Vec3 hole{200, 900, 0};
+        Lesson().DoGoodModeTu(c.kind, hole, [&finished] { finished = true; });
+        EXPECT_EQ(engine::Time::TimeScale(), 0) << c.key;
+        runner_.Seconds(0.6);
+        EXPECT_EQ(Tip(), LocalizedUtil::T(c.key));
+        EXPECT_EQ(At(Manager().Tutorial_->circleImg), hole) << "the circle moves while time stands still";
+        EXPECT_TRUE(Shown(Manager().Tutorial_->GuidanceTip));
+        TapAnywhere();
+        EXPECT_TRUE(finished) << c.key;
+        EXPECT_EQ(engine::Time::TimeScale(), 1) << c.key;
+    }
+
+    Tutorial& tutorial = Lesson();
+    const std::size_t calls = tutorial.Calls().size();
+    tutorial.DoGoodModeTu(GuidanceType::BlackFood, {}, [] { FAIL() << "not a spotlight lesson"; });
+    EXPECT_THROW(tutorial.StartSpecificGuidance({}, GuidanceType::GoodMood), std::out_of_range);
+    EXPECT_THROW(tutorial.StartSpecificGuidanceSec(GuidanceType::FinishedFood, nullptr), std::out_of_range);
+    EXPECT_FALSE(GlobalData::IsRunSpeGuidance);
+    EXPECT_EQ(tutorial.Calls().size(), calls) << "nothing started";
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
+}
+
+// The lobby after the second level was won, with the tutorial not finished: the shop sequence runs.
+class ShopSequence : public lobby_test::LobbyFixture {
+protected:
+    void SetUp() override {
+        Boot();
+        inGame_ = true;
+        GlobalData& player = Player();
+        player.IsFinishGuidance(false);
+        player.SetLevelIndex(101, 3);
+        player.SetLevelIndex(102, 2);
+        player.SetLevelIndex(103, 0);
+        player.MaxUnlockLevelIndex(10201);
+        player.CoinsNum(500);  // as after the two first wins
+        ShownDialogs::Clear();
+        ReloadLobby();
+    }
+    static Tutorial& Lobby() { return *LobbySceneManager::Ins()->Tutorial_; }
+    // Waits for the circle to reach its anchor and taps it.
+    void TapCircle() {
+        runner_.Seconds(0.6);
+        taps_.Tap(*Lobby().circleImg);
+    }
+};
+
+TEST_F(ShopSequence, TheFiveStepsOpenTheShopBuyTheFourthItemAndFinishTheTutorial) {
+    Tutorial& tutorial = Lobby();
+    ASSERT_TRUE(tutorial.Owner().ActiveSelf());
+    EXPECT_EQ(Player().GuidanecPro(), 3);
+    // The level choice is still a stand-in: its upgrade button is what a real one adds at its showing.
+    tutorial.OnUpgradeBtnClick.Add([] { UI::HallOneShopBoard::Show(1); });
+    const int coins = Player().CoinsNum();
+    const int price = DataController::Ins()->GetNextLvPrice(1, 1, 3);
+
+    runner_.Seconds(0.6);
+    EXPECT_EQ(Lobby().guidanceTip->Content(), LocalizedUtil::T("TUTORIAL_6"));
+    taps_.Tap(Board().ShopBtn->Owner());
+    EXPECT_TRUE(Dialogs().empty()) << "a tap outside the circle is caught";
+    taps_.Tap(*tutorial.circleImg);  // step 8
+    ASSERT_EQ(Dialogs().size(), 1u);
+    EXPECT_EQ(Dialogs().front().dialog, "LevelChoiceDialog") << "level 3's";
+    TapCircle();  // step 9
+    ASSERT_TRUE(UI::HallOneShopBoard::Ins());
+    TapCircle();  // step 10
+    ASSERT_TRUE(Top<ItemUnlockTipDialog>());
+    EXPECT_FALSE(Shown(tutorial.GuidanceTip)) << "step 11 has no tip";
+    TapCircle();  // step 11
+    EXPECT_FALSE(Top<ItemUnlockTipDialog>());
+    EXPECT_EQ(At(tutorial.stepPos[11]), At(UI::HallOneShopBoard::Ins()->BackBtnTran)) << "step 12 points at the back button";
+    TapCircle();  // step 12
+
+    EXPECT_EQ(Player().GetCutHallItemLevelArr(1)[3], 2);
+    EXPECT_EQ(Player().CoinsNum(), coins - price);
+    EXPECT_EQ(Player().saveData->CutUpgradeItemIndex(), 3);
+    EXPECT_EQ(Player().GuidanecPro(), 4);
+    EXPECT_TRUE(Player().IsFinishGuidance());
+    EXPECT_FALSE(tutorial.Owner().ActiveSelf());
+    EXPECT_FALSE(UI::HallOneShopBoard::Ins());
+    EXPECT_TRUE(TopScreenIs("MainBoard"));
+}
+
+TEST_F(ShopSequence, WithoutAShopStepTenLogsAndStillEndsAtTheCircleTap) {
+    Tutorial& tutorial = Lobby();
+    TapCircle();  // step 8
+    testing_support::LogCapture log;
+    TapCircle();  // step 9: nothing was added to open the shop
+    TapCircle();  // step 10
+    EXPECT_TRUE(log.Contains("step 10"));
+    EXPECT_FALSE(Top<ItemUnlockTipDialog>());
+    TapCircle();  // step 11
+    TapCircle();  // step 12
+    EXPECT_TRUE(log.Contains("step 12"));
+    EXPECT_TRUE(Player().IsFinishGuidance());
+    EXPECT_FALSE(tutorial.Owner().ActiveSelf());
+}
+
+}  // namespace
