@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/gui/Graphic.h"
 #include "engine/tween/LoopMode.h"
 #include "engine/tween/Tweens.h"
 #include "framework/DecimalText.h"
@@ -73,7 +74,14 @@ void Tutorial::OnDestroyed() { HideTutorialItem(); }
 
 void Tutorial::ShowTutorialItem() {
     for (const auto* object : {&TutorialCamera, &circleImg, &finger, &GuidanceTip}) SceneObjectExtension::SetShown(*object, true);
-    if (Empty4Raycast* blocker = empty4.Get()) blocker->SetEnabled(true);
+    SetBlocking(true);
+}
+
+// The blocker and the view's own graphic catch every tap outside the circle; once off, the scene below
+// is played again (the level's tutorial object stays active after the kitchen sequence).
+void Tutorial::SetBlocking(bool blocking) {
+    if (Empty4Raycast* blocker = empty4.Get()) blocker->SetEnabled(blocking);
+    if (engine::gui::Graphic* view = GetComponent<engine::gui::Graphic>()) view->SetHitTarget(blocking);
 }
 
 void Tutorial::HideTutorialItem() {
@@ -255,7 +263,7 @@ engine::Routine Tutorial::Step5() {
         HallOneBoard* board = FirstRestaurantBoard();
         if (DrinkStateControl* drinks = board ? board->DrinkStateControl_.Get() : nullptr) drinks->OnFinishedJuiceClick(0);
         HideTutorialItem();
-        if (Empty4Raycast* blocker = empty4.Get()) blocker->SetEnabled(false);
+        SetBlocking(false);
         GlobalData::IsRunningGuidance = false;
     });
 }
@@ -276,7 +284,7 @@ engine::Routine Tutorial::Step7() {
         if (canEnter) return;
         // Without stamina the level choice opens the stamina dialog instead: the player must be able
         // to use it, and the sequence comes again at the next lobby start.
-        if (Empty4Raycast* blocker = empty4.Get()) blocker->SetEnabled(false);
+        SetBlocking(false);
         Owner().SetActive(false);
     });
 }
@@ -439,9 +447,11 @@ void Tutorial::EndTipAtNextTap(std::function<void()> end) {
         engine::Log::Error("Tutorial: " + Name() + " has no full-view button, so the lesson cannot end");
         return;
     }
+    SetBlocking(true);
     const engine::Handle<engine::gui::Button> button(own);
     own->Clicked().Add(
         [this, button, end = std::move(end)] {
+            SetBlocking(false);
             HideTutorialItem();
             Owner().SetActive(false);
             GlobalData::IsRunSpeGuidance = false;

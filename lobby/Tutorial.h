@@ -104,6 +104,7 @@ private:
     engine::Routine DoFinishedFoodGuidance();
     engine::Routine DoLongPressGuidance(GuidanceType kind);
     void ShowFingerLater();
+    void SetBlocking(bool blocking);
     // A circle tap runs action and clears waiting; the long press ends its lesson and clears waiting.
     void OnCircleTap(std::function<void()> action);
     void OnLongPressEnd(bool blackFood);

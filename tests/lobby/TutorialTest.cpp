@@ -8,13 +8,19 @@
 #include "data/localization/LocalizedUtil.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/TypeNames.h"
+#include "kitchen/ComalStateControl.h"
 #include "kitchen/DoubleClickButton.h"
+#include "kitchen/HallOneBoard.h"
+#include "kitchen/MuffinStateControl.h"
 #include "kitchen/KitchenFixture.h"
 #include "kitchen/LevelFailDialog.h"
 #include "lobby/ItemUnlockTipDialog.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/LobbySceneManager.h"
 #include "lobby/UI/HallOneShopBoard.h"
+#include "lobby/UI/LevelChoiceDialog.h"
 #include "progress/DataController.h"
 #include "progress/GlobalSaveData.h"
 #include "support/LogCapture.h"
@@ -158,18 +164,16 @@ TEST_F(ShopSequence, TheFiveStepsOpenTheShopBuyTheFourthItemAndFinishTheTutorial
     Tutorial& tutorial = Lobby();
     ASSERT_TRUE(tutorial.Owner().ActiveSelf());
     EXPECT_EQ(Player().GuidanecPro(), 3);
-    // The level choice is still a stand-in: its upgrade button is what a real one adds at its showing.
-    tutorial.OnUpgradeBtnClick.Add([] { UI::HallOneShopBoard::Show(1); });
     const int coins = Player().CoinsNum();
     const int price = DataController::Ins()->GetNextLvPrice(1, 1, 3);
 
     runner_.Seconds(0.6);
     EXPECT_EQ(Lobby().guidanceTip->Content(), LocalizedUtil::T("TUTORIAL_6"));
+    const engine::SceneObject* shown = TopScreen();
     taps_.Tap(Board().ShopBtn->Owner());
-    EXPECT_TRUE(Dialogs().empty()) << "a tap outside the circle is caught";
+    EXPECT_EQ(TopScreen(), shown) << "a tap outside the circle is caught";
     taps_.Tap(*tutorial.circleImg);  // step 8
-    ASSERT_EQ(Dialogs().size(), 1u);
-    EXPECT_EQ(Dialogs().front().dialog, "LevelChoiceDialog") << "level 3's";
+    ASSERT_TRUE(Top<UI::LevelChoiceDialog>()) << "level 3's";
     TapCircle();  // step 9
     ASSERT_TRUE(UI::HallOneShopBoard::Ins());
     TapCircle();  // step 10
@@ -187,14 +191,15 @@ TEST_F(ShopSequence, TheFiveStepsOpenTheShopBuyTheFourthItemAndFinishTheTutorial
     EXPECT_TRUE(Player().IsFinishGuidance());
     EXPECT_FALSE(tutorial.Owner().ActiveSelf());
     EXPECT_FALSE(UI::HallOneShopBoard::Ins());
-    EXPECT_TRUE(TopScreenIs("MainBoard"));
+    EXPECT_TRUE(Top<UI::LevelChoiceDialog>()) << "level 3's choice is on top again";
 }
 
 TEST_F(ShopSequence, WithoutAShopStepTenLogsAndStillEndsAtTheCircleTap) {
     Tutorial& tutorial = Lobby();
     TapCircle();  // step 8
+    tutorial.OnUpgradeBtnClick.Clear();  // as if the level choice had added nothing
     testing_support::LogCapture log;
-    TapCircle();  // step 9: nothing was added to open the shop
+    TapCircle();  // step 9
     TapCircle();  // step 10
     EXPECT_TRUE(log.Contains("step 10"));
     EXPECT_FALSE(Top<ItemUnlockTipDialog>());
@@ -203,6 +208,70 @@ TEST_F(ShopSequence, WithoutAShopStepTenLogsAndStillEndsAtTheCircleTap) {
     EXPECT_TRUE(log.Contains("step 12"));
     EXPECT_TRUE(Player().IsFinishGuidance());
     EXPECT_FALSE(tutorial.Owner().ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+template <class Station>
+std::string StateOf(const Station& station) {
+    return engine::TypeNames::Of(typeid(*station.Fsm()->CurrentState()));
+}
+
+// A first start: the lobby sends the new player into level 10101 with the kitchen sequence due.
+class KitchenSequence : public kitchen_test::KitchenFixture {
+protected:
+    static Tutorial& Level() { return *Manager().Tutorial_; }
+    static HallOneBoard& Board() { return *HallOneBoard::Ins(); }
+    void TapCircle() {
+        runner_.Seconds(0.6);
+        taps_.Tap(*Level().circleImg);
+    }
+};
+
+TEST_F(KitchenSequence, FiveCircleTapsServeTheFirstOrderAndEndTheGuidance) {
+    Boot();
+    ASSERT_TRUE(taps_.RunUntil([] { return engine::SceneManager::ActiveScene().Name() == "Restaurant"; }, 0.3));
+    EXPECT_TRUE(GlobalData::IsRunningGuidance);
+    ASSERT_TRUE(taps_.RunUntil([] { return HallSceneManager::Ins() && !Level().Calls().empty() &&
+                                           Level().Calls().back() == "StartGuidanceInHall"; }, 30))
+        << "a seated customer starts it";
+    const engine::Vec3 anchor = At(Level().stepPos[0]);
+    EXPECT_NEAR(At(Level().finger).x, anchor.x + 7, 0.5);
+    EXPECT_NEAR(At(Level().finger).y, anchor.y - 7, 0.5);
+    runner_.Seconds(0.6);
+    EXPECT_EQ(At(Level().circleImg), anchor + Level().offset);
+    EXPECT_EQ(Level().guidanceTip->Content(), LocalizedUtil::T("TUTORIAL"));
+
+    ComalStateControl& griddle = *Board()._comalStateCtrlList.front();
+    MuffinStateControl& plate = *Board()._muffinStateControls.front();
+    for (const engine::SceneObject* outside : {Board().mapleBtn.Get(), &plate.Owner(), &griddle.Owner()}) {
+        taps_.Tap(*outside);
+        EXPECT_EQ(StateOf(griddle), "ComalEmptyState") << outside->Name() << ": a tap outside the circle changes no station";
+        EXPECT_EQ(StateOf(plate), "MuffinEmptyState") << outside->Name();
+    }
+    taps_.Tap(*Level().circleImg);  // step 1: a cake on the griddle
+    EXPECT_EQ(StateOf(griddle), "ComalCookingState");
+
+    TapCircle();  // step 2 ignores the circle for five seconds
+    EXPECT_EQ(StateOf(plate), "MuffinEmptyState");
+    EXPECT_FALSE(Shown(Level().finger));
+    runner_.Seconds(4.5);
+    EXPECT_EQ(Level().guidanceTip->Content(), LocalizedUtil::T("TUTORIAL_2"));
+    EXPECT_TRUE(Shown(Level().finger));
+    taps_.Tap(*Level().circleImg);
+    EXPECT_NE(StateOf(plate), "MuffinEmptyState") << "the cake went to the plate";
+    TapCircle();  // step 3: maple
+    TapCircle();  // step 4: serve
+    EXPECT_EQ(StateOf(plate), "MuffinEmptyState") << "served";
+    EXPECT_TRUE(GlobalData::IsRunningGuidance);
+    TapCircle();  // step 5: the drink
+    EXPECT_FALSE(GlobalData::IsRunningGuidance);
+    EXPECT_FALSE(Level().empty4->Enabled());
+    EXPECT_FALSE(Shown(Level().circleImg));
+    runner_.Frames(2);
+    EXPECT_TRUE(Level().Owner().ActiveSelf()) << "the object stays for the lessons";
 }
 
 }  // namespace
