@@ -86,7 +86,11 @@ TEST_F(LevelBotTest, APatienceLevelLeftAloneBeforeItsLessonFailsOnce) {
     Profile(false);
     const int stamina = Player().StaminaNum();
     Enter(kPatienceLevel);
-    taps_.RunUntil([] { return false; }, 300);
+    taps_.RunUntil([this] {
+        // The side-goal lesson ends at the player's tap.
+        if (GlobalData::IsRunSpeGuidance) EndLesson();
+        return false;
+    }, 300);
     EXPECT_EQ(Shown("LevelFailDialog"), 1);
     EXPECT_EQ(Shown("ExtraChoiceDialog"), 0) << "the lesson takes the extra chance's place";
     EXPECT_EQ(Player().StaminaNum(), stamina - 1);
@@ -122,6 +126,7 @@ TEST_F(LevelBotTest, PlayingAgainTwiceThenClosingLeavesForTheLobbyCleanly) {
         // Once the lesson has been seen, a lost customer offers the extra chance first: declined.
         ASSERT_TRUE(taps_.RunUntil(
             [this] {
+                if (GlobalData::IsRunSpeGuidance) EndLesson();
                 if (ExtraChoiceDialog* extra = Showing<ExtraChoiceDialog>()) taps_.Tap(*extra->closeBtn);
                 return Showing<LevelFailDialog>() != nullptr;
             },
