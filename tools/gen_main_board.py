@@ -207,21 +207,22 @@ def bottom_bar():
 
 
 def left_buttons():
-    """The free-diamond button and the more-games button (hidden until the configuration offers it)."""
+    """The free-diamond button and the more-games button (hidden until the configuration offers it), small
+    enough to stand left of the map's first column."""
+    small = {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [70, 70]}
+    free = button("FreeDiamond", "Free", small, "UI/ButtonBlue",
+                  extra=[{"type": "UI.FreeDiamond", "fields": {"buttonSelf": "MainBoard/LeftBtns/FreeDiamond"}}])
+    more = button("MoreGameBtn", "More", full(), "UI/ButtonGreen")
+    for node in (free, more):
+        node["children"][0]["components"][0]["fields"]["fontSize"] = 22
     return {
         "name": "LeftBtns",
-        "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "anchoredPosition": [10, -(TOP_BAR + 20)],
-                 "sizeDelta": [150, 260]},
+        "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "anchoredPosition": [4, -(TOP_BAR + 60)],
+                 "sizeDelta": [70, 160]},
         "children": [
-            button("FreeDiamond", "Free Diamonds", {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
-                                                    "sizeDelta": [150, 110]}, "UI/ButtonBlue",
-                   key="MainBoard_LeftBtns_FreeDiamond_Text",
-                   extra=[{"type": "UI.FreeDiamond", "fields": {"buttonSelf": "MainBoard/LeftBtns/FreeDiamond"}}]),
-            {"name": "MoreGame",
-             "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "anchoredPosition": [0, -130],
-                      "sizeDelta": [150, 110]},
-             "components": [{"type": "OppoMoreGame"}],
-             "children": [button("MoreGameBtn", "More Games", full(), "UI/ButtonGreen")]},
+            free,
+            {"name": "MoreGame", "rect": dict(small, anchoredPosition=[0, -90]),
+             "components": [{"type": "OppoMoreGame"}], "children": [more]},
         ],
     }
 
