@@ -157,7 +157,7 @@ TEST_F(LevelDialogsTest, TheCustomerShortageSellsCustomersFromTheStockOrForAVide
         // An ad's end runs the level on, even behind a dialog that stays.
         const bool videoEnded = std::string(c.why).find("video") != std::string::npos;
         EXPECT_EQ(engine::Time::TimeScale(), c.closed || videoEnded ? 1 : 0) << c.why;
-        if (!c.toast.empty()) EXPECT_EQ(ShownToast(), c.toast) << c.why;
+        if (!c.toast.empty()) { EXPECT_EQ(ShownToast(), c.toast) << c.why; }
     }
 }
 
@@ -206,7 +206,7 @@ TEST_F(LevelDialogsTest, TheTimeShortageSellsTimeFromTheStockForDiamondsOrForAVi
         EXPECT_EQ(AchievementProgress(AchievementType::UseMoreTime), achieved + (c.seconds == 30)) << c.why;
         EXPECT_EQ(Showing<TimeLackDialog>() == nullptr, c.closed) << c.why;
         EXPECT_EQ(engine::Time::TimeScale(), c.closed ? 1 : 0) << c.why;
-        if (!c.toast.empty()) EXPECT_EQ(ShownToast(), c.toast) << c.why;
+        if (!c.toast.empty()) { EXPECT_EQ(ShownToast(), c.toast) << c.why; }
     }
 }
 
@@ -260,8 +260,8 @@ TEST_F(LevelDialogsTest, TheExtraChanceIsTakenFromTheStockForDiamondsOrForAReady
             EXPECT_EQ(AchievementProgress(AchievementType::UseExtraOpportunities), achieved + (c.stockAfter < c.stock))
                 << c.why;
             EXPECT_EQ(Showing<ExtraChoiceDialog>() == nullptr, c.closed) << c.why;
-            if (!c.toast.empty()) EXPECT_EQ(ShownToast(), c.toast) << c.why;
-            if (c.closed && std::string(c.why) != "close") EXPECT_EQ(engine::Time::TimeScale(), 1) << c.why;
+            if (!c.toast.empty()) { EXPECT_EQ(ShownToast(), c.toast) << c.why; }
+            if (c.closed && std::string(c.why) != "close") { EXPECT_EQ(engine::Time::TimeScale(), 1) << c.why; }
         }
     }
 }

@@ -233,7 +233,7 @@ TEST_F(HallOneShopBoardTest, TheProgressWidgetsShowTheStarsMissingOrTheUpgradeSt
         const UnlockPro& widget = *UI::MainBoard::Ins()->Owner().Find("BottomBar/UnlockPro2")->GetComponent<UnlockPro>();
         EXPECT_EQ(widget.cutOwnStarNum, c.stars);
         EXPECT_EQ(widget.proObj->ActiveSelf(), c.pro != nullptr) << c.stars;
-        if (c.pro) EXPECT_EQ(widget.proObj->Find("Text")->GetComponent<engine::gui::Text>()->Content(), c.pro);
+        if (c.pro) { EXPECT_EQ(widget.proObj->Find("Text")->GetComponent<engine::gui::Text>()->Content(), c.pro); }
         EXPECT_EQ(widget.upgradeObj->ActiveSelf(), c.upgrade) << c.stars;
         EXPECT_EQ(widget.fullLevelObj->ActiveSelf(), c.full && !c.pro) << c.stars;
         EXPECT_FALSE(widget.newObj->ActiveSelf());
@@ -291,15 +291,15 @@ TEST_F(HallOneShopBoardTest, ARestaurantButtonACellTheUpgradeAndBackByTapsAndThe
     EXPECT_TRUE(UI::MainBoard::Ins()->Owner().ActiveInHierarchy());
     engine::io::PrefStore::SetCurrent(nullptr);
 
-    ChildProcess child("HallOneShopBoardRestart.FindsTheUpgradedGriddle", path);
+    ChildProcess child("HallOneShopBoardRestartChild.FindsTheUpgradedGriddle", path);
     EXPECT_EQ(child.ReadToEnd(), 1u) << "the child did not get through its checks";
     const int status = child.Wait();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
-class HallOneShopBoardRestart : public progress_test::EngineFixture {};
+class HallOneShopBoardRestartChild : public progress_test::EngineFixture {};
 
-TEST_F(HallOneShopBoardRestart, FindsTheUpgradedGriddle) {
+TEST_F(HallOneShopBoardRestartChild, FindsTheUpgradedGriddle) {
     const auto path = ChildProcess::Store();
     if (!path) GTEST_SKIP() << "runs only as a child of the shop's restart test";
     engine::io::PrefStore::SetCurrent(std::make_unique<engine::io::SqlitePrefStore>(*path));

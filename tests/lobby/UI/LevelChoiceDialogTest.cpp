@@ -58,9 +58,9 @@ TEST_F(LevelChoiceTest, ShowsTheTitleTheStarsWonAndTheGoals) {
         for (int type = 0; type < 3; ++type) EXPECT_EQ(Shown(dialog->MainGoalTran.Get(), type), type == goalType) << type;
         EXPECT_EQ(dialog->MainGoalNumText->Content(), std::to_string(goalCount));
         EXPECT_EQ(dialog->SecondGoalTran->ActiveSelf(), sideGoal > 0) << sideGoal;
-        if (sideGoal > 0)
-            for (int type = 1; type <= 3; ++type)
-                EXPECT_EQ(Shown(dialog->SecondGoalTran.Get(), type - 1), type == sideGoal) << type;
+        if (sideGoal > 0) {
+            for (int type = 1; type <= 3; ++type) EXPECT_EQ(Shown(dialog->SecondGoalTran.Get(), type - 1), type == sideGoal) << type;
+        }
         Close();
     }
 }

@@ -75,8 +75,8 @@ TEST_F(ScreenFitTest, GameAreaAndBarsFollowTheScreensAspect) {
         EXPECT_EQ(fit.BottomEdge->Owner().ActiveSelf(), bars == "tb") << screen;
         EXPECT_EQ(fit.LeftEdge->Owner().ActiveSelf(), bars == "lr") << screen;
         EXPECT_EQ(fit.RightEdge->Owner().ActiveSelf(), bars == "lr") << screen;
-        if (bars == "tb") EXPECT_NEAR(fit.TopEdge->Size().y, c.bar, kTolerance) << screen;
-        if (bars == "lr") EXPECT_NEAR(fit.LeftEdge->Size().x, c.bar, kTolerance) << screen;
+        if (bars == "tb") { EXPECT_NEAR(fit.TopEdge->Size().y, c.bar, kTolerance) << screen; }
+        if (bars == "lr") { EXPECT_NEAR(fit.LeftEdge->Size().x, c.bar, kTolerance) << screen; }
         fit.Owner().Destroy();
         runner_.Frames(1);
     }
