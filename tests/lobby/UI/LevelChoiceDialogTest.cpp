@@ -147,6 +147,22 @@ TEST_F(LevelChoiceTest, AHandlerTheTutorialHoldsEntersItsDialogsLevelAfterTheDia
     EXPECT_EQ(GlobalData::CurrentHall, 3);
 }
 
+TEST_F(LevelChoiceTest, TheFirstTapOnAnOfferedBoosterChoosesIt) {
+    GlobalData& player = *GlobalData::Ins();
+    player.SuperCookerNum(3);
+    player.IncomeDoubleNum(3);
+    player.QuickCookNum(3);
+    LevelChoiceDialog* dialog = Open(2, 4, 1, 44);
+    ASSERT_TRUE(dialog);
+    const ::PropsHub& hub = *dialog->PropsHub_;
+    for (engine::gui::Toggle* toggle : {hub.NoFireToggle.Get(), hub.DoubleCoinToggle.Get(), hub.QuickCookToggle.Get()}) {
+        taps_.Tap(toggle->Owner());
+    }
+    EXPECT_TRUE(GlobalData::IsOpenNoFireBlack);
+    EXPECT_TRUE(GlobalData::IsOpenDoubleCoin);
+    EXPECT_TRUE(GlobalData::IsOpenQuickCook);
+}
+
 TEST_F(LevelChoiceTest, ComingBackToTheDialogShowsBoostersBoughtMeanwhile) {
     GlobalData& player = *GlobalData::Ins();
     player.SuperCookerNum(3);
