@@ -19,6 +19,7 @@
 #include "lobby/ItemUnlockTipDialog.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/LobbySceneManager.h"
+#include "lobby/StaminaBtn.h"
 #include "lobby/UI/HallOneShopBoard.h"
 #include "lobby/UI/LevelChoiceDialog.h"
 #include "progress/DataController.h"
@@ -272,6 +273,62 @@ TEST_F(KitchenSequence, FiveCircleTapsServeTheFirstOrderAndEndTheGuidance) {
     EXPECT_FALSE(Shown(Level().circleImg));
     runner_.Frames(2);
     EXPECT_TRUE(Level().Owner().ActiveSelf()) << "the object stays for the lessons";
+}
+
+}  // namespace
+
+namespace {
+
+// The lobby after the first level was won, with the tutorial not finished: the lobby sequence runs.
+class LobbySequence : public lobby_test::LobbyFixture {
+protected:
+    void Enter(int stamina) {
+        Boot();
+        inGame_ = true;
+        GlobalData& player = Player();
+        player.IsFinishGuidance(false);
+        player.GuidanecPro(1);
+        player.SetLevelIndex(101, 3);
+        player.SetLevelIndex(102, 0);
+        player.StaminaNum(stamina);
+        ReloadLobby();
+    }
+    static Tutorial& Lobby() { return *LobbySceneManager::Ins()->Tutorial_; }
+    void TapCircle() {
+        runner_.Seconds(0.6);
+        taps_.Tap(*Lobby().circleImg);
+    }
+};
+
+TEST_F(LobbySequence, StepsSixAndSevenChooseAndEnterTheSecondLevel) {
+    Enter(5);
+    EXPECT_EQ(Player().GuidanecPro(), 2);
+    runner_.Seconds(0.6);
+    EXPECT_EQ(At(Lobby().circleImg), At(Board().tutorial_stepPos_6)) << "step 6 points at level 2";
+    taps_.Tap(*Lobby().circleImg);  // step 6
+    ASSERT_TRUE(Top<UI::LevelChoiceDialog>());
+    EXPECT_EQ(Top<UI::LevelChoiceDialog>()->levelIndex, 10201);
+    runner_.Seconds(0.6);
+    EXPECT_FALSE(Shown(Lobby().GuidanceTip)) << "step 7 has no tip";
+    taps_.Tap(*Lobby().circleImg);  // step 7
+    runner_.Frames(2);
+    EXPECT_EQ(ActiveScene(), "Restaurant");
+    EXPECT_EQ(GlobalData::CurrentLevel, 10201);
+    EXPECT_EQ(Player().StaminaNum(), 5);
+}
+
+TEST_F(LobbySequence, WithoutStaminaStepSevenLeavesTheStaminaDialogUsableAndTheSequenceDue) {
+    Enter(5);
+    TapCircle();  // step 6
+    Player().StaminaNum(0);
+    StaminaBtn::RemainingTime(StaminaBtn::kPeriod);  // no point comes back during the test
+    TapCircle();  // step 7
+    EXPECT_TRUE(TopScreenIs("StaminaDialog"));
+    EXPECT_FALSE(Lobby().Owner().ActiveSelf());
+    EXPECT_FALSE(Lobby().empty4->Enabled());
+    EXPECT_EQ(Player().GuidanecPro(), 2);
+    ReloadLobby();
+    EXPECT_TRUE(Lobby().Owner().ActiveSelf()) << "the sequence comes again at the next lobby start";
 }
 
 }  // namespace
