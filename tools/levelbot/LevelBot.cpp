@@ -444,7 +444,12 @@ bool LevelBot::PlayTrays(const std::vector<int>& owed) {
             if (state == "ComalEmptyState") idle = true;
             if (state == "ComalCookingState" || state == "ComalCookFinishState") ++coming;
         }
-        if (idle && coming < static_cast<int>(board.TrayGroupIdToSeqDict[group].size()) && Tap(*line.main)) return true;
+        // Cook ahead, one at a time, while every tray of the line holds a dish about to be served: the
+        // cooked food waits on its griddle for the tray to free.
+        bool aboutToFree = false;
+        for (const TrayStateControl* tray : TraysOf(board, group)) aboutToFree |= tray->cutStateId >= 0 && isOwed(tray->cutStateId);
+        const int ready = static_cast<int>(board.TrayGroupIdToSeqDict[group].size());
+        if (idle && (coming < ready || (coming == 0 && aboutToFree)) && Tap(*line.main)) return true;
     }
     return false;
 }
