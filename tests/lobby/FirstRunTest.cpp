@@ -34,6 +34,14 @@ protected:
         runner_.Seconds(wait);
         taps_.Tap(*Current().circleImg);
     }
+    // The circle of the step now showing marks the dialog button that step teaches.
+    void ExpectCircleOver(const engine::SceneObject& button) {
+        runner_.Seconds(0.6);
+        const engine::Vec2 circle = testing_support::TapDriver::ScreenPoint(*Current().circleImg);
+        const engine::Vec2 target = testing_support::TapDriver::ScreenPoint(button);
+        EXPECT_NEAR(circle.x, target.x, 20) << button.Name();
+        EXPECT_NEAR(circle.y, target.y, 20) << button.Name();
+    }
     void WinAndGoBack() {
         Manager().OrderCanvas_->TopBar_->SetMainGoalCoinType(DataController::Ins()->GetCutLvMainGoalNum(GlobalData::CurrentLevel)[1]);
         Manager().GameOverCtrl_->GameWin();
@@ -74,6 +82,7 @@ TEST_F(FirstRun, TheThreeSequencesTeachTheGameOnceAndARestartStartsWithoutThem) 
     const int stamina = player.StaminaNum();
     TapCircle();  // step 6
     ASSERT_TRUE(Top<UI::LevelChoiceDialog>());
+    ExpectCircleOver(*Top<UI::LevelChoiceDialog>()->StartBtn);
     TapCircle();  // step 7
     runner_.Frames(2);
     ASSERT_EQ(ActiveScene(), "Restaurant");
@@ -85,7 +94,10 @@ TEST_F(FirstRun, TheThreeSequencesTeachTheGameOnceAndARestartStartsWithoutThem) 
     EXPECT_EQ(player.GuidanecPro(), 3);
     const int coins = player.CoinsNum();
     const int price = DataController::Ins()->GetNextLvPrice(1, 1, 3);
-    for (int step = 8; step <= 12; ++step) TapCircle();
+    for (int step = 8; step <= 12; ++step) {
+        if (step == 9) ExpectCircleOver(Top<UI::LevelChoiceDialog>()->UpgradeBtn->Owner());
+        TapCircle();
+    }
     EXPECT_EQ(player.GetCutHallItemLevelArr(1)[3], 2);
     EXPECT_EQ(player.CoinsNum(), coins - price);
     EXPECT_EQ(player.saveData->CutUpgradeItemIndex(), 3);

@@ -26,15 +26,14 @@ engine::SceneObject* FindIn(const engine::Scene& scene, std::string_view path) {
     return nullptr;
 }
 
-// Where the object shows: the centre of its rectangle, else the screen point of its position.
-engine::Vec2 ScreenPoint(const engine::SceneObject& object) {
+}  // namespace
+
+engine::Vec2 TapDriver::ScreenPoint(const engine::SceneObject& object) {
     const auto* rect = object.GetComponent<engine::gui::LayoutRect>();
     if (!rect) return TransformExtensionMethods::ScreenPos(object);
     const std::array<engine::Vec3, 4> corners = rect->WorldCorners();
     return engine::gui::WorldToScreenPoint(engine::gui::Camera::Main(), (corners[0] + corners[2]) * 0.5f);
 }
-
-}  // namespace
 
 engine::SceneObject& TapDriver::Find(std::string_view path) {
     std::vector<engine::Scene*> scenes = engine::SceneManager::LoadedScenes();

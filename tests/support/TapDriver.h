@@ -19,6 +19,8 @@ public:
     // every loaded scene and among the objects kept across loads; throws std::invalid_argument
     // naming the path when there is none.
     static engine::SceneObject& Find(std::string_view path);
+    // Where the object shows: the centre of its rectangle, else the screen point of its position.
+    static engine::Vec2 ScreenPoint(const engine::SceneObject& object);
 
     // Presses and releases over the object (the centre of its rectangle), then runs one frame.
     void Tap(std::string_view path);
