@@ -22,6 +22,7 @@ namespace {
 struct Declaration {
     SettingType type;
     std::optional<SettingRange> range;
+    std::vector<std::string> choices;
 };
 
 std::map<std::string, Declaration, std::less<>>& Declared() {
@@ -63,6 +64,11 @@ std::string NumberText(long double value) {
 
 // "a 64-bit integer from 1 to 1099511627776".
 std::string Describe(const Declaration& declaration) {
+    if (!declaration.choices.empty()) {
+        std::string text = "one of";
+        for (const std::string& choice : declaration.choices) text += " \"" + choice + "\"";
+        return text;
+    }
     std::string text = Describe(declaration.type);
     if (declaration.range)
         text += " from " + NumberText(declaration.range->min) + " to " + NumberText(declaration.range->max);
@@ -84,6 +90,8 @@ bool ParseNumber(std::string_view text, void* out) {
 
 // Whether a text the key's type accepts lies in the key's range.
 bool InRange(const Declaration& declaration, std::string_view text) {
+    if (!declaration.choices.empty())
+        return std::find(declaration.choices.begin(), declaration.choices.end(), text) != declaration.choices.end();
     if (!declaration.range) return true;
     long double value = 0;
     if (!ParseNumber<long double>(text, &value)) return false;
@@ -176,8 +184,9 @@ void Settings::LoadFile(const std::filesystem::path& file) {
     }
 }
 
-void Settings::Declare(const std::string& key, SettingType type, std::optional<SettingRange> range) {
-    auto [found, added] = Declared().emplace(key, Declaration{type, range});
+void Settings::Declare(const std::string& key, SettingType type, std::optional<SettingRange> range,
+                       std::vector<std::string> choices) {
+    auto [found, added] = Declared().emplace(key, Declaration{type, range, std::move(choices)});
     if (!added && found->second.type != type)
         throw std::logic_error("Setting \"" + key + "\" is declared with two types");
 }

@@ -67,7 +67,9 @@ public:
     static std::vector<std::string> Keys();
 
     // Called by Setting's constructor; a key declared twice with two types throws std::logic_error.
-    static void Declare(const std::string& key, SettingType type, std::optional<SettingRange> range);
+    // A text setting with choices takes only one of them.
+    static void Declare(const std::string& key, SettingType type, std::optional<SettingRange> range,
+                        std::vector<std::string> choices = {});
     // Called by RetiredSetting's constructor.
     static void Retire(const std::string& key, const std::string& replacement);
 
@@ -98,6 +100,12 @@ public:
         : key_(std::move(key)), default_(defaultValue) {
         Settings::Declare(key_, SettingTypeOf<T>(),
                           SettingRange{static_cast<long double>(min), static_cast<long double>(max)});
+    }
+    // A text setting that takes only the given words: Setting<std::string> kMode{"mode", "off", {"off", "on"}}.
+    Setting(std::string key, T defaultValue, std::vector<std::string> choices)
+        requires std::is_same_v<T, std::string>
+        : key_(std::move(key)), default_(std::move(defaultValue)) {
+        Settings::Declare(key_, SettingType::String, std::nullopt, std::move(choices));
     }
     const std::string& Key() const { return key_; }
     const T& Default() const { return default_; }

@@ -14,7 +14,7 @@
 namespace engine::platform {
 
 const Setting<std::string> kHostConfigSetting{"hostConfig", "{}"};
-const Setting<std::string> kHostAdModeSetting{"hostAdMode", "none"};
+const Setting<std::string> kHostAdModeSetting{"hostAdMode", "none", {"none", "grant", "decline"}};
 const Setting<double> kHostAdSecondsSetting{"hostAdSeconds", 3.0};
 
 namespace {

@@ -13,6 +13,7 @@ const engine::Setting<std::int32_t> kRetries{"test.retries", 3};
 const engine::Setting<bool> kVerbose{"test.verbose", false};
 const engine::Setting<std::string> kAddress{"test.address", ""};
 const engine::Setting<float> kRatio{"test.ratio", 0.5f};
+const engine::Setting<std::string> kMode{"test.mode", "off", {"off", "on"}};
 const engine::RetiredSetting kOldAddress{"test.oldAddress", "set \"test.address\""};
 }  // namespace
 
@@ -21,7 +22,9 @@ TEST(Settings, DefaultsThenOverridesByTypedKey) {
     options.settings.SetFromArgument("test.retries=7");
     options.settings.Set("test.address", "http://example.test/a=b");
     options.settings.SetFromArgument("test.ratio=0.25");
+    options.settings.SetFromArgument("test.mode=on");
     engine::Engine engine(std::move(options));
+    EXPECT_EQ(kMode.Get(), "on");
     EXPECT_EQ(kRetries.Get(), 7);
     EXPECT_FALSE(kVerbose.Get());
     EXPECT_EQ(kAddress.Get(), "http://example.test/a=b");
@@ -40,6 +43,7 @@ TEST(Settings, BadArgumentsNameTheKeyAndTheProblem) {
         {"test.retries=99999999999", "Setting \"test.retries\" expects a 32-bit integer, not \"99999999999\""},
         {"test.verbose=yes", "Setting \"test.verbose\" expects true or false, not \"yes\""},
         {"test.ratio=1,5", "Setting \"test.ratio\" expects a number, not \"1,5\""},
+        {"test.mode=On", "Setting \"test.mode\" expects one of \"off\" \"on\", not \"On\""},
         {"test.retries", "Expected key=value, not \"test.retries\""},
     };
     for (const Case& c : cases) {
