@@ -1,5 +1,7 @@
 #include "lobby/Tutorial.h"
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <utility>
 
@@ -8,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/gui/Graphic.h"
+#include "engine/gui/LayoutRect.h"
 #include "engine/tween/LoopMode.h"
 #include "engine/tween/Tweens.h"
 #include "framework/DecimalText.h"
@@ -116,7 +119,24 @@ void Tutorial::MoveTip(engine::Vec3 to, float duration, bool unscaled) {
     engine::SceneObject* tip = GuidanceTip.Get();
     if (!tip) return;
     engine::Tweens::Kill(*tip);
-    engine::Tweens::Move(*tip, to, duration).SetUnscaled(unscaled);
+    engine::Tweens::Move(*tip, OnScreen(*tip, to), duration).SetUnscaled(unscaled);
+}
+
+engine::Vec3 Tutorial::OnScreen(const engine::SceneObject& tip, engine::Vec3 to) const {
+    // A tip beside an anchor near the screen's edge would run off it; it moves in just far enough to be read whole.
+    const auto* tipRect = tip.GetComponent<engine::gui::LayoutRect>();
+    const auto* view = GetComponent<engine::gui::LayoutRect>();
+    if (!tipRect || !view) return to;
+    const std::array<engine::Vec3, 4> box = tipRect->WorldCorners();
+    const std::array<engine::Vec3, 4> screen = view->WorldCorners();
+    const engine::Vec3 at = tip.GetTransform().Position();
+    auto inside = [](float value, float lowOffset, float highOffset, float low, float high) {
+        if (highOffset - lowOffset > high - low) return value;
+        return std::clamp(value, low - lowOffset, high - highOffset);
+    };
+    to.x = inside(to.x, box[0].x - at.x, box[2].x - at.x, screen[0].x, screen[2].x);
+    to.y = inside(to.y, box[0].y - at.y, box[2].y - at.y, screen[0].y, screen[2].y);
+    return to;
 }
 
 void Tutorial::SetTip(const std::string& key) {

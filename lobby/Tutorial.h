@@ -118,6 +118,7 @@ private:
     engine::Vec3 Anchor(int step) const;
     void PlaceFinger(engine::Vec3 pos, bool shown);
     void MoveTip(engine::Vec3 to, float duration, bool unscaled);
+    engine::Vec3 OnScreen(const engine::SceneObject& tip, engine::Vec3 to) const;
     void SetTip(const std::string& key);
     engine::gui::Button* CircleButton() const;
     engine::gui::Button* OwnButton() const;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/gui/LayoutRect.h"
 #include "engine/io/ChildProcess.h"
 #include "engine/io/SqlitePrefStore.h"
 #include "kitchen/GameOverCtrl.h"
@@ -42,6 +43,16 @@ protected:
         EXPECT_NEAR(circle.x, target.x, 20) << button.Name();
         EXPECT_NEAR(circle.y, target.y, 20) << button.Name();
     }
+    // The tip of the step now showing can be read whole: it lies within the screen.
+    void ExpectTipOnScreen(const char* step) {
+        runner_.Seconds(0.6);
+        const auto box = Current().GuidanceTip->GetComponent<engine::gui::LayoutRect>()->WorldCorners();
+        const auto screen = Current().GetComponent<engine::gui::LayoutRect>()->WorldCorners();
+        EXPECT_GE(box[0].x, screen[0].x - 0.5f) << step;
+        EXPECT_LE(box[2].x, screen[2].x + 0.5f) << step;
+        EXPECT_GE(box[0].y, screen[0].y - 0.5f) << step;
+        EXPECT_LE(box[2].y, screen[2].y + 0.5f) << step;
+    }
     void WinAndGoBack() {
         Manager().OrderCanvas_->TopBar_->SetMainGoalCoinType(DataController::Ins()->GetCutLvMainGoalNum(GlobalData::CurrentLevel)[1]);
         Manager().GameOverCtrl_->GameWin();
@@ -66,7 +77,8 @@ TEST_F(FirstRun, TheThreeSequencesTeachTheGameOnceAndARestartStartsWithoutThem) 
         const HallSceneManager* level = HallSceneManager::Ins().Get();
         return level && !level->Tutorial_->Calls().empty() && level->Tutorial_->Calls().back() == "StartGuidanceInHall";
     }, 30));
-    TapCircle();     // step 1
+    ExpectTipOnScreen("step 1");
+    TapCircle(0);    // step 1
     TapCircle(5.2);  // step 2, after its five seconds
     TapCircle();     // step 3
     TapCircle();     // step 4
