@@ -1,28 +1,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/support/AllocationCount.h"
 #include "framework/DecimalText.h"
 #include "framework/FsmManager.h"
 #include "framework/FsmState.h"
-
-// Every allocation of the process is counted, so a frame can be checked to allocate nothing.
-namespace {
-std::size_t g_allocations = 0;
-}
-// Not inlined, so the compiler never pairs an inlined malloc with the free of the delete.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -59,10 +45,10 @@ void BM_FsmManagerOnUpdate(benchmark::State& state) {
     }
     manager.OnUpdate(1.0f / 60, 1.0f / 60);
 
-    const std::size_t before = g_allocations;
+    const std::size_t before = bench_support::Allocations();
     for (auto _ : state) manager.OnUpdate(1.0f / 60, 1.0f / 60);
     state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(bench_support::Allocations() - before) / static_cast<double>(state.iterations()));
     state.counters["machines/s"] =
         benchmark::Counter(static_cast<double>(machines), benchmark::Counter::kIsIterationInvariantRate);
     benchmark::DoNotOptimize(stations.front().cooked);

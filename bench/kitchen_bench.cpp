@@ -1,12 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/support/AllocationCount.h"
 #include "app/GameScenes.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -28,19 +27,6 @@
 #include "kitchen/OrdersGenerator.h"
 #include "progress/GlobalData.h"
 #include "progress/GlobalSaveData.h"
-
-// Every allocation of the process is counted, so a benchmark can report the allocations of a frame.
-namespace {
-std::size_t allocations = 0;
-}
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -143,9 +129,9 @@ void BM_KitchenFrameLogic(benchmark::State& state) {
             BusyKitchen::MakeBusy();
             state.ResumeTiming();
         }
-        const std::size_t before = allocations;
+        const std::size_t before = bench_support::Allocations();
         kitchen.Frame();
-        measured += allocations - before;
+        measured += bench_support::Allocations() - before;
     }
     state.counters["allocs_per_frame"] = static_cast<double>(measured) / static_cast<double>(state.iterations());
     state.counters["customers"] = BusyKitchen::SeatedCustomers();

@@ -2,26 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 
+#include "bench/support/AllocationCount.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "framework/Messenger.h"
-
-// Every allocation of the process is counted, so a frame can be checked to allocate nothing.
-namespace {
-std::size_t g_allocations = 0;
-}
-// Not inlined, so the compiler never pairs an inlined malloc with the free of the delete.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -45,10 +31,10 @@ void RunFrames(benchmark::State& state, bool distinctIds) {
     };
     for (int warmUp = 0; warmUp < 3; ++warmUp) frame();
 
-    const std::size_t before = g_allocations;
+    const std::size_t before = bench_support::Allocations();
     for (auto _ : state) frame();
     state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(bench_support::Allocations() - before) / static_cast<double>(state.iterations()));
     state.counters["messages/s"] = benchmark::Counter(static_cast<double>(messages), benchmark::Counter::kIsIterationInvariantRate);
     benchmark::DoNotOptimize(board->sum_);
 }
@@ -64,10 +50,10 @@ void BM_MessengerBroadcastSync(benchmark::State& state) {
     Board* board = engine::SceneObject::Create("board")->AddComponent<Board>();
     Messenger::AddListener(MessageId::AddComalIndex, Callback<int, int>(board, &Board::OnIndex));
     Messenger::BroadcastSync(MessageId::AddComalIndex, 0, 0);
-    const std::size_t before = g_allocations;
+    const std::size_t before = bench_support::Allocations();
     for (auto _ : state) Messenger::BroadcastSync(MessageId::AddComalIndex, 1, 2);
     state.counters["allocs/op"] =
-        benchmark::Counter(static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(bench_support::Allocations() - before) / static_cast<double>(state.iterations()));
     benchmark::DoNotOptimize(board->sum_);
 }
 BENCHMARK(BM_MessengerBroadcastSync);

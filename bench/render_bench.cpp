@@ -1,10 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 
+#include "bench/support/AllocationCount.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -26,19 +25,6 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/UiShaders.h"
 #include "engine/res/BuiltinResources.h"
-
-// Every allocation of the process is counted, so a benchmark can report the allocations of a frame.
-namespace {
-std::size_t allocations = 0;
-}
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -186,14 +172,14 @@ void RenderScreen(benchmark::State& state, Masking masking, int rows = kRows, in
     glyphs->ResetCounters();
     frame.Clear({0, 0, 0, 255});
     engine::render::SceneRenderer::Render(frame);  // settles what the first frames make once
-    std::size_t before = allocations;
+    std::size_t before = bench_support::Allocations();
     for (auto _ : state) {
         frame.Clear({0, 0, 0, 255});
         engine::render::SceneRenderer::Render(frame);
         benchmark::DoNotOptimize(frame.Pixels().data());
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench_support::Allocations() - before) / static_cast<double>(state.iterations());
     state.counters["widgets"] = widgets;
     state.counters["texts"] = 2 * rows;
     state.counters["glyph_hit_rate"] = glyphs->HitRate();
