@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "ui/SceneObjectExtension.h"
 #include "engine/gui/Button.h"
 #include "framework/DecimalText.h"

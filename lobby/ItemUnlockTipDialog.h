@@ -4,7 +4,6 @@
 #include "engine/core/Handle.h"
 #include "engine/core/TypeNames.h"
 #include "engine/gui/Text.h"
-#include "engine/layout/ReferenceFields.h"
 #include "lobby/UI/ShopItemCell.h"
 #include "ui/UIBehaviour.h"
 #include "ui/UIShowArgs.h"

@@ -10,6 +10,7 @@
 #include "data/localization/LocalizedUtil.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "lobby/UI/CommonTip.h"
 #include "lobby/UI/WaitTip.h"
 #include "ui/ButtonBinding.h"

@@ -12,7 +12,6 @@
 #include "engine/gui/RawImage.h"
 #include "engine/gui/Text.h"
 #include "engine/gui/TextInput.h"
-#include "engine/layout/ReferenceFields.h"
 #include "ui/UIBehaviour.h"
 #include "ui/UIShowArgs.h"
 

@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/StaticReset.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "framework/DecimalText.h"
 #include "lobby/LobbyUIMod.h"
 #include "lobby/UI/ShopDialog.h"

@@ -7,7 +7,6 @@
 #include "engine/core/TypeNames.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/Text.h"
-#include "engine/layout/ReferenceFields.h"
 #include "lobby/UI/ShopItemCell.h"
 #include "ui/SimpleScroller.h"
 #include "ui/UIBehaviour.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "ui/SceneObjectExtension.h"
 #include "engine/gui/LayoutRect.h"
 #include "framework/DecimalText.h"

@@ -9,7 +9,6 @@
 #include "engine/gui/Image.h"
 #include "engine/gui/ParticleSystem.h"
 #include "engine/gui/Text.h"
-#include "engine/layout/ReferenceFields.h"
 #include "lobby/UI/ShopItemCell.h"
 #include "ui/SimpleCellView.h"
 

@@ -10,7 +10,7 @@
 #include "engine/core/TypeNames.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/Text.h"
-#include "engine/layout/ReferenceFields.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "ui/UIBehaviour.h"
 #include "ui/UIShowArgs.h"
 
