@@ -195,6 +195,32 @@ TEST_F(ShopSequence, TheFiveStepsOpenTheShopBuyTheFourthItemAndFinishTheTutorial
     EXPECT_TRUE(Top<UI::LevelChoiceDialog>()) << "level 3's choice is on top again";
 }
 
+TEST_F(ShopSequence, WithTooFewCoinsStepElevenBuysNothingAndEveryScreenStaysUsable) {
+    Tutorial& tutorial = Lobby();
+    const int price = DataController::Ins()->GetNextLvPrice(1, 1, 3);
+    Player().CoinsNum(price - 1);
+    for (int step = 8; step <= 10; ++step) TapCircle();
+    ASSERT_TRUE(Top<ItemUnlockTipDialog>());
+    TapCircle();  // step 11
+    EXPECT_TRUE(Top<ItemUnlockTipDialog>()) << "nothing bought: the item's tip stays";
+    EXPECT_EQ(Player().GetCutHallItemLevelArr(1)[3], 1);
+    EXPECT_EQ(Player().CoinsNum(), price - 1);
+    TapCircle();  // step 12 closes the item's tip instead of the shop
+    EXPECT_TRUE(Player().IsFinishGuidance());
+    EXPECT_FALSE(tutorial.Owner().ActiveSelf());
+    ASSERT_TRUE(UI::HallOneShopBoard::Ins());
+    EXPECT_TRUE(TopScreenIs("HallShopBoard"));
+
+    // The player leaves by taps as after any visit: the shop, then level 3's choice; the map answers.
+    taps_.Tap(*UI::HallOneShopBoard::Ins()->BackBtnTran);
+    ASSERT_TRUE(Top<UI::LevelChoiceDialog>());
+    taps_.Tap(*Top<UI::LevelChoiceDialog>()->CloseBtn);
+    EXPECT_TRUE(TopScreenIs("MainBoard"));
+    taps_.Tap(Board().Level2Btn->Owner());
+    ASSERT_TRUE(Top<UI::LevelChoiceDialog>());
+    EXPECT_EQ(Top<UI::LevelChoiceDialog>()->levelIndex / 100, 102);
+}
+
 TEST_F(ShopSequence, WithoutAShopStepTenLogsAndStillEndsAtTheCircleTap) {
     Tutorial& tutorial = Lobby();
     TapCircle();  // step 8
@@ -327,6 +353,15 @@ TEST_F(LobbySequence, WithoutStaminaStepSevenLeavesTheStaminaDialogUsableAndTheS
     EXPECT_FALSE(Lobby().Owner().ActiveSelf());
     EXPECT_FALSE(Lobby().empty4->Enabled());
     EXPECT_EQ(Player().GuidanecPro(), 2);
+
+    // The stamina dialog and the level choice close by taps, and the map answers.
+    taps_.Tap(*TopScreen()->Find("CloseBtn"));
+    ASSERT_TRUE(Top<UI::LevelChoiceDialog>());
+    taps_.Tap(*Top<UI::LevelChoiceDialog>()->CloseBtn);
+    EXPECT_TRUE(TopScreenIs("MainBoard"));
+    taps_.Tap(Board().Level2Btn->Owner());
+    EXPECT_TRUE(Top<UI::LevelChoiceDialog>());
+
     ReloadLobby();
     EXPECT_TRUE(Lobby().Owner().ActiveSelf()) << "the sequence comes again at the next lobby start";
 }
