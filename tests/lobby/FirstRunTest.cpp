@@ -24,6 +24,7 @@
 #include "lobby/LobbySceneManager.h"
 #include "lobby/UI/HallOneShopBoard.h"
 #include "lobby/UI/LevelChoiceDialog.h"
+#include "progress/DailyTaskType.h"
 #include "progress/DataController.h"
 #include "progress/GlobalSaveData.h"
 #include "tools/levelbot/LevelBot.h"
@@ -168,6 +169,7 @@ TEST_F(FirstRun, TheThreeSequencesTeachTheGameOnceAndARestartStartsWithoutThem) 
     std::vector<Resume> resumes;
 
     SCOPED_TRACE("phase 1: boot, lobby, the first level");
+    TodaysTasks(R"({"SpendLittleMoney": {"Type": 2, "Level": 0}})");
     Boot();
     ASSERT_TRUE(taps_.RunUntil([] { return ActiveScene() == "Restaurant"; }, 0.2));
     EXPECT_EQ(GlobalData::CurrentLevel, 10101);
@@ -198,6 +200,7 @@ TEST_F(FirstRun, TheThreeSequencesTeachTheGameOnceAndARestartStartsWithoutThem) 
     TapCircle();  // step 6
     ASSERT_TRUE(Top<UI::LevelChoiceDialog>());
     EXPECT_EQ(Top<UI::LevelChoiceDialog>()->levelIndex, 10201);
+    EXPECT_EQ(Top<UI::LevelChoiceDialog>()->TitleText->Content(), "2-1");
     resumes.push_back({"lobby, after step 6", "FirstRunChild.ReplaysTheLobbyOrShopSequenceFromItsFirstStep", Snapshot("lobby", 2)});
     ExpectCircleOver(*Top<UI::LevelChoiceDialog>()->StartBtn);
     TapCircle();  // step 7
@@ -212,6 +215,7 @@ TEST_F(FirstRun, TheThreeSequencesTeachTheGameOnceAndARestartStartsWithoutThem) 
     SCOPED_TRACE("phase 4: the shop sequence");
     EXPECT_EQ(player.GuidanecPro(), 3);
     const int coins = player.CoinsNum();
+    const int spent = DailyTaskProgress(DailyTaskType::SpendLittleMoney);
     const int price = DataController::Ins()->GetNextLvPrice(1, 1, 3);
     for (int step = 8; step <= 12; ++step) {
         if (step == 9) ExpectCircleOver(Top<UI::LevelChoiceDialog>()->UpgradeBtn->Owner());
@@ -220,6 +224,7 @@ TEST_F(FirstRun, TheThreeSequencesTeachTheGameOnceAndARestartStartsWithoutThem) 
     }
     EXPECT_EQ(player.GetCutHallItemLevelArr(1)[3], 2);
     EXPECT_EQ(player.CoinsNum(), coins - price);
+    EXPECT_EQ(DailyTaskProgress(DailyTaskType::SpendLittleMoney), spent + price);
     EXPECT_EQ(player.saveData->CutUpgradeItemIndex(), 3);
     EXPECT_EQ(player.GuidanecPro(), 4);
     EXPECT_TRUE(player.IsFinishGuidance());
@@ -227,6 +232,7 @@ TEST_F(FirstRun, TheThreeSequencesTeachTheGameOnceAndARestartStartsWithoutThem) 
     EXPECT_FALSE(LobbySceneManager::Ins()->Tutorial->ActiveSelf());
     ASSERT_TRUE(Top<UI::LevelChoiceDialog>()) << "3-1 on top";
     EXPECT_EQ(Top<UI::LevelChoiceDialog>()->levelIndex, 10301);
+    EXPECT_EQ(Top<UI::LevelChoiceDialog>()->TitleText->Content(), "3-1");
     Store().SetInt(kKeptCoins, player.CoinsNum());
     Store().SetInt(kKeptDiamonds, player.DiamondNum());
     Store().SetInt(kKeptPiggyBank, player.PiggBankNum());
