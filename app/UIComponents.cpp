@@ -1,5 +1,6 @@
 #include "app/GameComponents.h"
 #include "engine/layout/ComponentTypes.h"
+#include "ui/DarkHole.h"
 #include "ui/DiamondPool.h"
 #include "ui/SimpleScroller.h"
 #include "ui/KPool/AnimPool.h"
@@ -54,6 +55,7 @@ void RegisterUIComponents() {
     ComponentTypes::Register<TweenScale>();
     ComponentTypes::Register<UIEffectOrder>();
     ComponentTypes::Register<Empty4Raycast>();
+    ComponentTypes::Register<Game::DarkHole>();
     ComponentTypes::Register<AnimatorCheckEnd>();
     ComponentTypes::Register<ZOdirid::PotSprite>();
     ComponentTypes::Register<RawImagePot>();

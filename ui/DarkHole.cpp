@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/StaticReset.h"
-#include "engine/gui/MeshFilter.h"
 #include "engine/gui/VecMath.h"
+#include "engine/layout/ObjectReferenceType.h"
 #include "ui/TransformExtensionMethods.h"
 
 namespace Game {
@@ -25,6 +25,11 @@ engine::Vec3 InPlane(engine::Vec3 world, engine::Vec3 origin) {
 }  // namespace
 
 engine::Handle<DarkHole> DarkHole::ins() { return lastCreated; }
+
+void DarkHole::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
+    v.Field("Alpha", &DarkHole::Alpha);
+    v.Field("cam", &DarkHole::cam);
+}
 
 void DarkHole::OnCreate() { lastCreated = this; }
 

@@ -3,11 +3,13 @@
 #include <memory>
 #include <vector>
 
+#include "data/json/FieldVisitor.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Vec.h"
 #include "engine/gui/Camera.h"
 #include "engine/gui/Mesh.h"
+#include "engine/gui/MeshFilter.h"
 #include "engine/gui/Rect.h"
 #include "engine/core/TypeNames.h"
 
@@ -20,6 +22,10 @@ namespace Game {
 // triangles, the material and the renderer; this writes vertex positions and colours only.
 class DarkHole : public engine::Behaviour {
 public:
+    using RequiredSibling = engine::gui::MeshFilter;
+    // The fields a layout file can set.
+    static void Fields(ZOdirid::Data::Json::FieldVisitor& v);
+
     // The last overlay created; reads as null once it is gone.
     static engine::Handle<DarkHole> ins();
 

@@ -41,11 +41,18 @@ Vec3 Camera::Forward() const {
 }
 
 float Camera::ViewHeightAt(float distance) const {
+    if (overlay_) return PixelRect().height;
     if (orthographic_) return 2 * orthographicSize_;
     return 2 * distance * std::tan(fieldOfView_ * std::numbers::pi_v<float> / 360);
 }
 
+// In the object's own units, which an overlay camera's scale shrinks or grows against the pixels.
 Vec2 Camera::HalfExtentsAt(float distance) const {
+    if (overlay_) {
+        Rect pixels = PixelRect();
+        Vec3 scale = Owner().GetTransform().LossyScale();
+        return {scale.x != 0 ? pixels.width / 2 / scale.x : 0, scale.y != 0 ? pixels.height / 2 / scale.y : 0};
+    }
     float halfHeight = ViewHeightAt(distance) / 2;
     return {halfHeight * Aspect(), halfHeight};
 }
@@ -127,6 +134,7 @@ void Camera::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
     v.Field("depth", &Camera::depth_);
     v.Field("viewport", &Camera::viewport_);
     v.Field("isMain", &Camera::isMain_);
+    v.Field("overlay", &Camera::overlay_);
 }
 
 }  // namespace engine::gui

@@ -18,12 +18,17 @@ namespace engine::gui {
 // Points carry three coordinates: screen points are pixels from the screen's bottom-left, viewport
 // points fractions of the viewport, and in both the third coordinate is the distance in front of
 // the camera along its axis.
+//
+// An overlay camera is laid over the screen as the screen-overlay canvases are: it is orthographic
+// with one world unit per screen pixel whatever its object's scale (its size and field of view are
+// not read), and what it draws sorts with those canvases by sorting layer and order instead of
+// before them. On an object that fills a screen canvas it sees the world just as those canvases do.
 class Camera final : public Behaviour {
 public:
     // The fields a layout file can set.
     static void Fields(ZOdirid::Data::Json::FieldVisitor& v);
 
-    bool Orthographic() const { return orthographic_; }
+    bool Orthographic() const { return orthographic_ || overlay_; }
     void SetOrthographic(bool orthographic) { orthographic_ = orthographic; }
     // Perspective cameras: the vertical opening in degrees.
     float FieldOfView() const { return fieldOfView_; }
@@ -46,6 +51,8 @@ public:
     Rect PixelRect() const;
     // Width over height of the pixel rectangle.
     float Aspect() const;
+    bool Overlay() const { return overlay_; }
+    void SetOverlay(bool overlay) { overlay_ = overlay; }
     // The main camera is the first enabled camera marked as main.
     bool IsMain() const { return isMain_; }
     void SetMain(bool main) { isMain_ = main; }
@@ -87,6 +94,7 @@ private:
     float depth_ = 0;
     Rect viewport_{0, 0, 1, 1};
     bool isMain_ = false;
+    bool overlay_ = false;
     LayerDistances layerCullDistances_{};
 };
 

@@ -1,4 +1,5 @@
 #include "engine/gui/Renderer.h"
+#include "engine/layout/MaterialField.h"
 #include "engine/layout/ValueFields.h"
 
 namespace engine::gui {
@@ -31,6 +32,7 @@ std::shared_ptr<Material> Renderer::OwnMaterial() {
 void Renderer::Fields(ZOdirid::Data::Json::FieldVisitor& v) {
     v.Field("sortingLayer", &Renderer::sortingLayer_);
     v.Field("sortingOrder", &Renderer::sortingOrder_);
+    v.Field("materials", &Renderer::materials_);
 }
 
 }  // namespace engine::gui

@@ -145,9 +145,10 @@ public:
         SortStable(cameras_, [](const gui::Camera* a, const gui::Camera* b) { return a->Depth() < b->Depth(); });
         for (const gui::Camera* camera : cameras_)
             for (gui::Renderer* renderer : renderers_) NewBatch(camera, nullptr, renderer);
-        // Each camera draws all it shows before the next one, by depth.
+        // Each camera draws all it shows before the next one, by depth; an overlay camera draws
+        // among the overlay canvases.
         auto cameraRank = [&](const gui::Camera* camera) {
-            if (!camera) return cameras_.size();
+            if (!camera || camera->Overlay()) return cameras_.size();
             return static_cast<std::size_t>(std::find(cameras_.begin(), cameras_.end(), camera) - cameras_.begin());
         };
         auto key = [&](const DrawBatch* b) {

@@ -38,7 +38,8 @@ struct DrawBatch {
 };
 
 // What a frame shows, in drawing order: for each active camera by depth, the canvases it shows and
-// the renderers (every camera sees every renderer), then the overlay canvases; within each, by
+// the renderers (every camera sees every renderer), then the overlay canvases together with what
+// the overlay cameras show; within each, by
 // sorting layer, then sorting order, then hierarchy order. Only active objects with enabled
 // components count; a disabled canvas hides everything beneath it; a world-space canvas needs its
 // camera or a main camera.

@@ -7,8 +7,12 @@
 
 #include "LayoutFixture.h"
 #include "engine/gui/Button.h"
+#include "engine/gui/Camera.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/Image.h"
+#include "engine/gui/Material.h"
+#include "engine/gui/MeshFilter.h"
+#include "engine/gui/MeshRenderer.h"
 #include "engine/gui/RawImage.h"
 #include "engine/gui/Slider.h"
 #include "engine/gui/Text.h"
@@ -233,6 +237,30 @@ TEST_F(TemplateTest, EngineWidgetsTakeTheirFieldsAndReferencesFromTheFile) {
     const auto& volume = *widgets->Find("Volume")->GetComponent<engine::gui::Slider>();
     EXPECT_EQ(volume.GetDirection(), engine::gui::Slider::Direction::BottomToTop);
     EXPECT_EQ(volume.FillRect(), LayoutRect::Of(*back));
+}
+
+TEST_F(TemplateTest, AMeshTakesItsVertexCountTrianglesAndMaterialFromTheFileAndEachInstanceItsOwnMesh) {
+    Put("UI/Overlay.json", R"({"layout": "template", "root": {"name": "Overlay",
+      "components": [{"type": "Camera", "fields": {"overlay": true}}],
+      "children": [{"name": "Quad", "components": [
+        {"type": "MeshFilter", "fields": {"vertexCount": 4, "triangles": [0, 1, 2, 0, 2, 3]}},
+        {"type": "MeshRenderer", "fields": {"sortingOrder": 7, "materials": [{"shader": "Unlit/Transparent", "color": [0, 0, 0]}]}}]}]}})");
+    SceneObject* first = Load("UI/Overlay")->Instantiate();
+    SceneObject* second = Load("UI/Overlay")->Instantiate();
+    EXPECT_TRUE(first->GetComponent<engine::gui::Camera>()->Overlay());
+    const auto& mesh = *first->Find("Quad")->GetComponent<engine::gui::MeshFilter>()->GetMesh();
+    EXPECT_EQ(mesh.Vertices(), std::vector<engine::Vec3>(4));
+    EXPECT_THAT(mesh.Triangles(), ElementsAre(0, 1, 2, 0, 2, 3));
+    EXPECT_NE(first->Find("Quad")->GetComponent<engine::gui::MeshFilter>()->GetMesh(),
+              second->Find("Quad")->GetComponent<engine::gui::MeshFilter>()->GetMesh())
+        << "an instance writes its own vertices";
+    const auto& renderer = *first->Find("Quad")->GetComponent<engine::gui::MeshRenderer>();
+    EXPECT_EQ(renderer.SortingOrder(), 7);
+    ASSERT_TRUE(renderer.SharedMaterial());
+    EXPECT_EQ(renderer.SharedMaterial()->GetShader()->Name(), "Unlit/Transparent");
+    EXPECT_EQ(renderer.SharedMaterial()->GetColor("_Color"), engine::gui::Color::Black());
+    EXPECT_EQ(renderer.SharedMaterial(), second->Find("Quad")->GetComponent<engine::gui::MeshRenderer>()->SharedMaterial())
+        << "instances share the material";
 }
 
 }  // namespace

@@ -381,6 +381,32 @@ TEST_F(SceneRendererTest, MeshRenderersDimTheViewAroundAHoleAboveTheCanvasesThey
     EXPECT_EQ(At(Render(), 5, 5), (Color32{255, 255, 255, 255}));
 }
 
+TEST_F(SceneRendererTest, AnOverlayCameraSeesTheScreenInPixelsAndDrawsAmongTheOverlayCanvasesByOrder) {
+    Fill(&MakeCanvas("Under", 0).Owner(), kBlue);
+    Fill(&MakeCanvas("Over", 20).Owner(), kRed, {0, 0}, {kWidth / 2.0f, kHeight});
+    auto* cameraObject = engine::SceneObject::Create("OverlayCamera");
+    cameraObject->GetTransform().SetLocalPosition({kWidth / 2.0f, kHeight / 2.0f, 0});
+    cameraObject->GetTransform().SetLocalScale({2, 2, 1});  // as under a scaled screen canvas
+    auto* camera = cameraObject->AddComponent<engine::gui::Camera>();
+    camera->SetOrthographic(false);  // neither its size nor its field of view counts
+    camera->SetOverlay(true);
+    EXPECT_EQ(engine::gui::WorldToScreenPoint(camera, {120, 50, 5}), (Vec2{120, 50}));
+
+    // A white band over x 20 to 140 and y 30 to 70, in world units.
+    auto* quad = engine::SceneObject::Create("Quad");
+    auto mesh = std::make_shared<engine::gui::Mesh>();
+    mesh->SetVertices({{20, 30, 0}, {20, 70, 0}, {140, 70, 0}, {140, 30, 0}});
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    quad->AddComponent<engine::gui::MeshFilter>()->SetMesh(mesh);
+    quad->AddComponent<engine::gui::MeshRenderer>()->SetSortingOrder(10);
+
+    engine::render::FrameBuffer frame = Render();
+    EXPECT_EQ(At(frame, 120, 50), (Color32{255, 255, 255, 255})) << "over the lower canvas";
+    EXPECT_TRUE(IsRed(At(frame, 40, 50))) << "under the higher canvas";
+    EXPECT_TRUE(IsBlue(At(frame, 120, 100))) << "outside the band";
+    EXPECT_TRUE(IsBlue(At(frame, 145, 50)));
+}
+
 TEST_F(SceneRendererTest, SpriteRenderersDrawTheirSpriteAroundItsPivotAtItsPixelsPerUnit) {
     MakeCamera();
     auto texture = std::make_shared<engine::gui::Texture>(4, 2, Color32{255, 0, 0, 255});
