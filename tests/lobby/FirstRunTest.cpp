@@ -10,6 +10,7 @@
 
 #include "data/localization/LocalizedUtil.h"
 #include "data/security/EncryptedPrefs.h"
+#include "engine/core/Log.h"
 #include "engine/core/TypeNames.h"
 #include "engine/gui/LayoutRect.h"
 #include "engine/io/ChildProcess.h"
@@ -56,8 +57,10 @@ protected:
         if (HallSceneManager* level = HallSceneManager::Ins().Get(); level && ActiveScene() == "Restaurant") return *level->Tutorial_;
         return *LobbySceneManager::Ins()->Tutorial_;
     }
-    void TapCircle(double wait = 0.6) {
+    // Taps the circle of the step once it has reached its anchor; the log names the step.
+    void TapCircle(int step, double wait = 0.6) {
         runner_.Seconds(wait);
+        engine::Log::Info("first run: step " + std::to_string(step));
         taps_.Tap(*Current().circleImg);
     }
     static engine::Vec3 CircleAt() { return Current().circleImg->GetTransform().Position(); }
@@ -101,6 +104,9 @@ protected:
     int PlayToWinAndGoBack() {
         levelbot::LevelBot bot(runner_);
         const levelbot::Outcome outcome = bot.Play(300);
+        engine::Log::Info("first run: level " + std::to_string(GlobalData::CurrentLevel) + " played for " +
+                          std::to_string(static_cast<int>(outcome.seconds)) + " s, " + std::to_string(outcome.dishes) +
+                          " dishes served: " + outcome.why);
         EXPECT_TRUE(outcome.won) << GlobalData::CurrentLevel << ": " << outcome.why;
         EXPECT_EQ(outcome.lost, 0) << GlobalData::CurrentLevel;
         const LevelSucceedDialog* win = Showing<LevelSucceedDialog>();
@@ -179,12 +185,12 @@ TEST_F(FirstRun, TheThreeSequencesTeachTheGameOnceAndARestartStartsWithoutThem) 
     SCOPED_TRACE("phase 2: the kitchen sequence, then the level played to its win");
     ASSERT_TRUE(KitchenSequenceStarts());
     ExpectTipOnScreen("step 1");
-    TapCircle(0);    // step 1
-    TapCircle(5.2);  // step 2, after its five seconds
+    TapCircle(1, 0);
+    TapCircle(2, 5.2);  // after its five seconds
     resumes.push_back({"kitchen, after step 2", "FirstRunChild.ReplaysTheKitchenSequenceFromStepOne", Snapshot("kitchen", 1)});
-    TapCircle();  // step 3
-    TapCircle();  // step 4
-    TapCircle();  // step 5
+    TapCircle(3);
+    TapCircle(4);
+    TapCircle(5);
     EXPECT_FALSE(GlobalData::IsRunningGuidance);
     int earned = PlayToWinAndGoBack();
     ASSERT_FALSE(HasFailure());
@@ -197,17 +203,18 @@ TEST_F(FirstRun, TheThreeSequencesTeachTheGameOnceAndARestartStartsWithoutThem) 
     EXPECT_EQ(Flying(), 0) << "the flight comes once";
     before = Held();
     const int stamina = player.StaminaNum();
-    TapCircle();  // step 6
+    TapCircle(6);
     ASSERT_TRUE(Top<UI::LevelChoiceDialog>());
     EXPECT_EQ(Top<UI::LevelChoiceDialog>()->levelIndex, 10201);
     EXPECT_EQ(Top<UI::LevelChoiceDialog>()->TitleText->Content(), "2-1");
     resumes.push_back({"lobby, after step 6", "FirstRunChild.ReplaysTheLobbyOrShopSequenceFromItsFirstStep", Snapshot("lobby", 2)});
     ExpectCircleOver(*Top<UI::LevelChoiceDialog>()->StartBtn);
-    TapCircle();  // step 7
+    TapCircle(7);
     runner_.Frames(2);
     ASSERT_EQ(ActiveScene(), "Restaurant");
     EXPECT_EQ(GlobalData::CurrentLevel, 10201);
     EXPECT_EQ(player.StaminaNum(), stamina);
+    resumes.push_back({"second level, not won yet", "FirstRunChild.ReplaysTheLobbyOrShopSequenceFromItsFirstStep", Snapshot("level2", 2)});
     earned = PlayToWinAndGoBack();
     ASSERT_FALSE(HasFailure());
     ExpectRewards(before, 10201, earned);
@@ -219,7 +226,7 @@ TEST_F(FirstRun, TheThreeSequencesTeachTheGameOnceAndARestartStartsWithoutThem) 
     const int price = DataController::Ins()->GetNextLvPrice(1, 1, 3);
     for (int step = 8; step <= 12; ++step) {
         if (step == 9) ExpectCircleOver(Top<UI::LevelChoiceDialog>()->UpgradeBtn->Owner());
-        TapCircle();
+        TapCircle(step);
         if (step == 10) resumes.push_back({"shop, after step 10", "FirstRunChild.ReplaysTheLobbyOrShopSequenceFromItsFirstStep", Snapshot("shop", 3)});
     }
     EXPECT_EQ(player.GetCutHallItemLevelArr(1)[3], 2);
@@ -294,7 +301,7 @@ TEST_F(FirstRunChild, ReplaysTheKitchenSequenceFromStepOne) {
     ASSERT_EQ(CircleAt(), tutorial.stepPos[0]->GetTransform().Position() + tutorial.offset) << "step 1's hole";
     ASSERT_EQ(TipShown(), LocalizedUtil::T("TUTORIAL"));
     const ComalStateControl& griddle = *HallOneBoard::Ins()->_comalStateCtrlList.front();
-    taps_.Tap(*tutorial.circleImg);
+    TapCircle(1, 0);
     ASSERT_EQ(engine::TypeNames::Of(typeid(*griddle.Fsm()->CurrentState())), "ComalCookingState") << "step 1 cooks a cake";
     ChildProcess::Signal();
 }
@@ -314,7 +321,7 @@ TEST_F(FirstRunChild, ReplaysTheLobbyOrShopSequenceFromItsFirstStep) {
     const UI::MainBoard& board = Board();
     ASSERT_EQ(CircleAt(), (row == 2 ? board.tutorial_stepPos_6 : board.tutorial_stepPos_7)->GetTransform().Position());
     ASSERT_EQ(TipShown(), LocalizedUtil::T("TUTORIAL_6"));
-    TapCircle();
+    TapCircle(row == 2 ? 6 : 8);
     ASSERT_TRUE(Top<UI::LevelChoiceDialog>());
     ASSERT_EQ(Top<UI::LevelChoiceDialog>()->levelIndex, row == 2 ? 10201 : 10301);
     ChildProcess::Signal();
