@@ -85,8 +85,17 @@ def block(key, number, path, x, y):
             {"name": "Star", "rect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "anchoredPosition": [0, -16],
                                       "sizeDelta": [BLOCK, 40]},
              "children": [{"name": "StarTran", "rect": full(), "children": stars}]},
-        ],
+        ] + tutorial_anchor(key),
     }
+
+
+# The tutorial's steps 6 and 8 point at the blocks of levels 2 and 3; their anchors ride with the map.
+TUTORIAL_ANCHORS = {102: "TutorialStep6", 103: "TutorialStep8"}
+
+
+def tutorial_anchor(key):
+    name = TUTORIAL_ANCHORS.get(key)
+    return [{"name": name, "rect": {"sizeDelta": [0, 0]}}] if name else []
 
 
 def section_height(count):
@@ -240,7 +249,8 @@ def board():
                 "ResShop3": "MainBoard/BottomBar/ResShop3", "ResShop4": "MainBoard/BottomBar/ResShop4",
                 "StaminaBtn": "MainBoard/TopBar/StaminaBtn", "Level2Btn": f"{CONTENT}/BG1/102", "Level3Btn": f"{CONTENT}/BG1/103",
                 "UnlockPro": "MainBoard/BottomBar/UnlockPro1", "_ScrollRect": "MainBoard/Map",
-                "tutorial_stepPos_6": "MainBoard/TutorialStep6", "tutorial_stepPos_7": "MainBoard/TutorialStep8",
+                "tutorial_stepPos_6": f"{CONTENT}/BG1/102/TutorialStep6",
+                "tutorial_stepPos_7": f"{CONTENT}/BG1/103/TutorialStep8",
                 "ShopBtn": "MainBoard/BottomBar/ShopBtn", "PiggyBankBtn": "MainBoard/BottomBar/PiggyBankBtn",
                 "AchievementBtn": "MainBoard/BottomBar/AchievementBtn",
                 "LoginRewardBtn": "MainBoard/BottomBar/LoginRewardBtn", "SettingBtn": "MainBoard/TopBar/SettingBtn"}},
@@ -263,10 +273,6 @@ def board():
             top_bar(),
             bottom_bar(),
             left_buttons(),
-            {"name": "TutorialStep6", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [105, 245],
-                                               "sizeDelta": [0, 0]}},
-            {"name": "TutorialStep8", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [105, 245],
-                                               "sizeDelta": [0, 0]}},
         ],
     }
 
