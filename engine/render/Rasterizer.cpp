@@ -89,6 +89,64 @@ inline Packed ScalePair(Packed pair, unsigned k) {
     d = std::bit_cast<gui::Color32>(s + (ScalePair(dst & kLowPair, keep) | ScalePair(dst >> 8 & kLowPair, keep) << 8));
 }
 
+#if defined(__SSE2__)
+// Four packed pixels with their channels widened to 16 bits: the first two pixels, then the last two.
+struct Wide {
+    __m128i low;
+    __m128i high;
+};
+
+inline Wide Widen(__m128i pixels) {
+    const __m128i zero = _mm_setzero_si128();
+    return {_mm_unpacklo_epi8(pixels, zero), _mm_unpackhi_epi8(pixels, zero)};
+}
+
+inline __m128i Packed4(const Wide& w) { return _mm_packus_epi16(w.low, w.high); }
+
+// One value per pixel (32-bit lanes, under 65536) on each of its four channels.
+inline Wide Spread(__m128i perPixel) {
+    const __m128i both = _mm_or_si128(perPixel, _mm_slli_epi32(perPixel, 16));
+    return {_mm_unpacklo_epi32(both, both), _mm_unpackhi_epi32(both, both)};
+}
+
+// a + (b - a) * f / 256 on widened channels, weights f from 0 to 256: the same values as Lerp.
+[[gnu::always_inline]] inline Wide Mix(const Wide& a, const Wide& b, const Wide& f) {
+    const __m128i whole = _mm_set1_epi16(256);
+    auto mix = [&](__m128i x, __m128i y, __m128i weight) {
+        __m128i sum = _mm_add_epi16(_mm_mullo_epi16(x, _mm_sub_epi16(whole, weight)), _mm_mullo_epi16(y, weight));
+        return _mm_srli_epi16(sum, 8);
+    };
+    return {mix(a.low, b.low, f.low), mix(a.high, b.high, f.high)};
+}
+
+inline __m128i Lerp4(__m128i a, __m128i b, unsigned f) {
+    const __m128i weight = _mm_set1_epi16(static_cast<short>(f));
+    return Packed4(Mix(Widen(a), Widen(b), Wide{weight, weight}));
+}
+
+// A tint's channels in the order of a pixel's, twice, for Tinted.
+inline __m128i TintVector(const Tint& t) {
+    return _mm_set_epi16(static_cast<short>(t.a), static_cast<short>(t.b), static_cast<short>(t.g),
+                         static_cast<short>(t.r), static_cast<short>(t.a), static_cast<short>(t.b),
+                         static_cast<short>(t.g), static_cast<short>(t.r));
+}
+
+// Apply on widened channels.
+[[gnu::always_inline]] inline Wide Tinted(const Wide& w, __m128i tint) {
+    const __m128i half = _mm_set1_epi16(128);
+    auto times = [&](__m128i channels) { return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(channels, tint), half), 8); };
+    return {times(w.low), times(w.high)};
+}
+
+inline __m128i Apply4(__m128i pixels, const Tint& t) { return Packed4(Tinted(Widen(pixels), TintVector(t))); }
+
+// x * keep / 255, rounded as ScalePair rounds, on widened channels.
+inline __m128i Keep4(__m128i channels, __m128i keep) {
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(channels, keep), _mm_set1_epi16(0x80));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+#endif
+
 // Blend with one premultiplied source over count pixels; four at a time where the processor has
 // 128-bit integer vectors, with the same rounding as Blend.
 inline void BlendRun(gui::Color32* d, int count, Packed s) {
@@ -101,20 +159,42 @@ inline void BlendRun(gui::Color32* d, int count, Packed s) {
     int i = 0;
 #if defined(__SSE2__)
     const __m128i keep = _mm_set1_epi16(static_cast<short>(255 - alpha));
-    const __m128i half = _mm_set1_epi16(0x80);
-    const __m128i zero = _mm_setzero_si128();
     const __m128i source = _mm_set1_epi32(static_cast<int>(s));
-    auto scale = [&](__m128i channels) {
-        __m128i t = _mm_add_epi16(_mm_mullo_epi16(channels, keep), half);
-        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-    };
     for (; i + 4 <= count; i += 4) {
-        __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-        __m128i kept = _mm_packus_epi16(scale(_mm_unpacklo_epi8(dst, zero)), scale(_mm_unpackhi_epi8(dst, zero)));
+        const Wide dst = Widen(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i)));
+        const __m128i kept = Packed4({Keep4(dst.low, keep), Keep4(dst.high, keep)});
         _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_add_epi32(kept, source));
     }
 #endif
     for (; i < count; ++i) Blend(d[i], s);
+}
+
+// Blend of premultiplied sources s[0..count) over d[0..count): four pixels at a time where the
+// processor has 128-bit integer vectors, with the same outcome as Blend on each.
+inline void BlendSpan(gui::Color32* d, const Packed* s, int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi32(255);
+    for (; i + 4 <= count; i += 4) {
+        const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i alpha = _mm_srli_epi32(source, 24);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, full)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), source);
+            continue;
+        }
+        const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+        if (_mm_movemask_epi8(clear) == 0xFFFF) continue;
+        const Wide keep = Spread(_mm_sub_epi32(full, alpha));
+        const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        const Wide wide = Widen(dst);
+        __m128i blended = _mm_add_epi32(Packed4({Keep4(wide.low, keep.low), Keep4(wide.high, keep.high)}), source);
+        // Blend leaves a pixel under a clear source as it is.
+        blended = _mm_or_si128(_mm_and_si128(clear, dst), _mm_andnot_si128(clear, blended));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), blended);
+    }
+#endif
+    for (; i < count; ++i) Blend(d[i], s[i]);
 }
 
 // Texture coordinates in texels, 16.16 fixed point, with the half-texel offset of texel centres.
@@ -201,22 +281,67 @@ public:
     }
 
     [[gnu::always_inline]] Packed Sample(std::int64_t s) {
-        std::int64_t ix = s >> 16;
-        if (ix != column_) {
-            column_ = ix;
-            int x0 = Within(ix, bounds_.x0, bounds_.x1, bounds_.repeat);
-            int x1 = Within(ix + 1, bounds_.x0, bounds_.x1, bounds_.repeat);
-            // Rows on texel centres (art upright at its own height) need no blend between them.
-            left_ = fy_ == 0 ? row0_[x0] : Lerp(row0_[x0], row1_[x0], fy_);
-            right_ = fy_ == 0 ? row0_[x1] : Lerp(row0_[x1], row1_[x1], fy_);
-        }
+        Load(s >> 16);
         return left_ == right_ ? left_ : Lerp(left_, right_, static_cast<unsigned>(s >> 8 & 0xFF));
     }
     // Whether the last sample's texel column pair is one colour: then every sample up to the next
     // column is the same.
     bool Flat() const { return left_ == right_; }
+    // Whether the texel column pair of a sample at s is one colour.
+    bool FlatAt(std::int64_t s) {
+        Load(s >> 16);
+        return left_ == right_;
+    }
+
+#if defined(__SSE2__)
+    // The samples at s, s + step, s + 2 step and s + 3 step, the same as Sample's, their channels
+    // widened, when the texel columns they read all lie inside the block (false otherwise).
+    // fractions holds the four samples' column fractions.
+    [[gnu::always_inline]] bool Sample4(std::int64_t s, std::int64_t step, const Wide& fractions, Wide& samples) {
+        const std::int64_t first = s >> 16;
+        const std::int64_t last = (s + 3 * step) >> 16;
+        if (std::min(first, last) < bounds_.x0 || std::max(first, last) >= bounds_.x1) return false;
+        if (first == last) {
+            if (first != wideColumn_) {
+                Load(first);
+                wideColumn_ = first;
+                wideLeft_ = Widen(_mm_set1_epi32(static_cast<int>(left_)));
+                wideRight_ = Widen(_mm_set1_epi32(static_cast<int>(right_)));
+            }
+            samples = Mix(wideLeft_, wideRight_, fractions);
+            return true;
+        }
+        const int c0 = static_cast<int>(first);
+        const int c1 = static_cast<int>((s + step) >> 16);
+        const int c2 = static_cast<int>((s + 2 * step) >> 16);
+        const int c3 = static_cast<int>(last);
+        auto texels = [&](const Packed* row, int offset) {
+            return _mm_set_epi32(static_cast<int>(row[c3 + offset]), static_cast<int>(row[c2 + offset]),
+                                 static_cast<int>(row[c1 + offset]), static_cast<int>(row[c0 + offset]));
+        };
+        __m128i left = texels(row0_, 0);
+        __m128i right = texels(row0_, 1);
+        if (fy_ != 0) {
+            left = Lerp4(left, texels(row1_, 0), fy_);
+            right = Lerp4(right, texels(row1_, 1), fy_);
+        }
+        samples = Mix(Widen(left), Widen(right), fractions);
+        return true;
+    }
+#endif
 
 private:
+    // The texel column pair from column ix on, blended between the two rows.
+    [[gnu::always_inline]] void Load(std::int64_t ix) {
+        if (ix == column_) return;
+        column_ = ix;
+        int x0 = Within(ix, bounds_.x0, bounds_.x1, bounds_.repeat);
+        int x1 = Within(ix + 1, bounds_.x0, bounds_.x1, bounds_.repeat);
+        // Rows on texel centres (art upright at its own height) need no blend between them.
+        left_ = fy_ == 0 ? row0_[x0] : Lerp(row0_[x0], row1_[x0], fy_);
+        right_ = fy_ == 0 ? row0_[x1] : Lerp(row0_[x1], row1_[x1], fy_);
+    }
+
     TexelBounds bounds_;
     const Packed* row0_;
     const Packed* row1_;
@@ -224,6 +349,11 @@ private:
     std::int64_t column_ = INT64_MIN;
     Packed left_ = 0;
     Packed right_ = 0;
+#if defined(__SSE2__)
+    std::int64_t wideColumn_ = INT64_MIN;
+    Wide wideLeft_{};
+    Wide wideRight_{};
+#endif
 };
 
 struct MaskSampler {
@@ -370,6 +500,7 @@ struct BlendWriter {
     void StartRow(int) {}
     [[gnu::always_inline]] void Put(gui::Color32* row, int x, Packed s) { Blend(row[x], s); }
     void PutRun(gui::Color32* row, int x, int count, Packed s) { BlendRun(row + x, count, s); }
+    void PutSpan(gui::Color32* row, int x, int count, const Packed* s) { BlendSpan(row + x, s, count); }
 };
 
 struct OpaqueWriter {
@@ -381,17 +512,22 @@ struct OpaqueWriter {
     void PutRun(gui::Color32* row, int x, int count, Packed s) {
         std::fill(row + x, row + x + count, std::bit_cast<gui::Color32>(s | 0xFF000000u));
     }
+    void PutSpan(gui::Color32* row, int x, int count, const Packed* s) {
+        for (int i = 0; i < count; ++i) row[x + i] = std::bit_cast<gui::Color32>(s[i] | 0xFF000000u);
+    }
 };
 
 // The outcome of a stencil test for each stencil value: whether it passes, and the value after.
 struct StencilTable {
     bool passes[256];
     std::uint8_t next[256];
+    bool keeps = true;  // no stencil value changes
 
     explicit StencilTable(const gui::StencilSettings& settings) {
         for (int v = 0; v < 256; ++v) {
             passes[v] = Passes(settings, static_cast<std::uint8_t>(v));
             next[v] = Operated(settings, static_cast<std::uint8_t>(v));
+            keeps = keeps && next[v] == v;
         }
     }
 };
@@ -430,7 +566,48 @@ struct StencilWriter {
         if (s >> 24) value = table.next[value];
     }
     void PutRun(gui::Color32* pixels, int x, int count, Packed s) {
-        for (int i = x; i < x + count; ++i) Put(pixels, i, s);
+        EachPassingRun(x, count, [&](int start, int end) {
+            if (colorWrite) {
+                if (opaque) {
+                    OpaqueWriter{}.PutRun(pixels, start, end - start, s);
+                } else {
+                    BlendRun(pixels + start, end - start, s);
+                }
+            }
+            if (s >> 24 && !table.keeps) Operate(start, end, [](int) { return true; });
+        });
+    }
+    void PutSpan(gui::Color32* pixels, int x, int count, const Packed* s) {
+        EachPassingRun(x, count, [&](int start, int end) {
+            const Packed* from = s + (start - x);
+            if (colorWrite) {
+                if (opaque) {
+                    OpaqueWriter{}.PutSpan(pixels, start, end - start, from);
+                } else {
+                    BlendSpan(pixels + start, from, end - start);
+                }
+            }
+            if (!table.keeps) Operate(start, end, [&](int i) { return (from[i - start] >> 24) != 0; });
+        });
+    }
+
+private:
+    // Calls visit(start, end) for each run [start, end) of pixels from x on whose stencil values pass.
+    template <class Visit>
+    void EachPassingRun(int x, int count, Visit&& visit) {
+        const int end = x + count;
+        for (int i = x; i < end;) {
+            while (i < end && !table.passes[row[i]]) ++i;
+            const int start = i;
+            while (i < end && table.passes[row[i]]) ++i;
+            if (i > start) visit(start, i);
+        }
+    }
+    // The stencil operation on the pixels of [start, end) that were drawn with any opacity.
+    template <class Drawn>
+    void Operate(int start, int end, Drawn&& drawn) {
+        for (int i = start; i < end; ++i)
+            if (drawn(i)) row[i] = table.next[row[i]];
     }
 };
 
@@ -451,23 +628,135 @@ inline int SameColumnRun(std::int64_t s, std::int64_t step, int limit) {
     return static_cast<int>(std::clamp<std::int64_t>(run, 1, limit));
 }
 
+// Pixels shaded at once before they reach the writer.
+constexpr int kChunk = 64;
+
+// count texels of a row, blended towards the row below by fy, tinted and made grey as asked.
+template <bool IsGrey>
+void ShadeTexels(const Packed* top, const Packed* bottom, unsigned fy, const Tint& uniform, Packed* shaded, int count) {
+    const bool white = uniform.IsWhite();
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= count; i += 4) {
+        __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + i));
+        if (fy != 0) texels = Lerp4(texels, _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + i)), fy);
+        if (!white) texels = Apply4(texels, uniform);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(shaded + i), texels);
+    }
+#endif
+    for (; i < count; ++i) {
+        Packed s = fy == 0 ? top[i] : Lerp(top[i], bottom[i], fy);
+        shaded[i] = white ? s : Apply(s, uniform);
+    }
+    if constexpr (IsGrey) {
+        for (i = 0; i < count; ++i) shaded[i] = Grey(shaded[i]);
+    }
+}
+
 // A span whose pixels land on texel centres one to one (art drawn at its own size on whole pixels):
-// each pixel takes its texel, blended between the two rows only when they are apart.
+// each pixel takes its texel, blended between the two rows only when they are apart. Texels that
+// need no change go to the writer straight from the texture's row.
 template <bool IsGrey, class Writer>
 void CopySpan(gui::Color32* row, int first, int last, const TextureSampler& sampler, Fixed texel, const Tint& uniform,
               Writer& writer) {
     const Taps taps = TapsAt(texel, sampler.bounds);
     const Packed* row0 = sampler.Row(taps.y0);
     const Packed* row1 = sampler.Row(taps.y1);
-    const bool white = uniform.IsWhite();
+    const bool direct = uniform.IsWhite() && !IsGrey && taps.fy == 0;
+    const int x0 = sampler.bounds.x0;
+    const int x1 = sampler.bounds.x1;
     std::int64_t column = texel.s >> 16;
-    for (int x = first; x <= last; ++x, ++column) {
-        const int cx = static_cast<int>(std::clamp<std::int64_t>(column, sampler.bounds.x0, sampler.bounds.x1));
-        Packed s = taps.fy == 0 ? row0[cx] : Lerp(row0[cx], row1[cx], taps.fy);
+    Packed shaded[kChunk];
+    for (int x = first; x <= last;) {
+        const std::int64_t left = last - x + 1;
+        int count;
+        if (column >= x0 && column <= x1) {
+            count = static_cast<int>(std::min(left, x1 - column + 1));
+            if (direct) {
+                writer.PutSpan(row, x, count, row0 + column);
+                x += count;
+                column += count;
+                continue;
+            }
+            count = std::min(count, kChunk);
+            ShadeTexels<IsGrey>(row0 + column, row1 + column, taps.fy, uniform, shaded, count);
+        } else {
+            // Texels clamped to the block's edge: up to where it begins, or all the rest past its end.
+            count = static_cast<int>(std::min<std::int64_t>(column < x0 ? std::min(left, x0 - column) : left, kChunk));
+            const int edge = column < x0 ? x0 : x1;
+            ShadeTexels<IsGrey>(row0 + edge, row1 + edge, taps.fy, uniform, shaded, 1);
+            std::fill(shaded + 1, shaded + count, shaded[0]);
+        }
+        writer.PutSpan(row, x, count, shaded);
+        x += count;
+        column += count;
+    }
+}
+
+// A span whose texture rows stay the same (an upright quad), sampled column by column: four pixels
+// at a time inside the texel block, runs of one colour whole, in chunks to the writer.
+template <bool IsGrey, class Writer>
+void RowSpan(gui::Color32* row, int first, int last, const TextureSampler& sampler, Fixed texel, std::int64_t step,
+             const Tint& uniform, Writer& writer) {
+    const bool white = uniform.IsWhite();
+    // A run is worth its division only where a texel spans several pixels.
+    const bool runs = std::abs(step) < kRunStep;
+    RowSampler columns(sampler, texel);
+    Packed shaded[kChunk];
+    int pending = 0;
+    int start = first;
+    auto flush = [&] {
+        if (pending > 0) writer.PutSpan(row, start, pending, shaded);
+        pending = 0;
+    };
+#if defined(__SSE2__)
+    // The low 32 bits of the next four samples' positions, whose second byte is their column fraction.
+    __m128i positions = _mm_setzero_si128();
+    bool synced = false;
+    const __m128i advance = _mm_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(4 * step)));
+    const __m128i byte = _mm_set1_epi32(0xFF);
+    const __m128i tint = TintVector(uniform);
+#endif
+    for (int x = first; x <= last;) {
+        if (pending + 4 > kChunk) flush();
+        if (pending == 0) start = x;
+#if defined(__SSE2__)
+        if (x + 3 <= last && !(runs && columns.FlatAt(texel.s))) {
+            if (!synced) {
+                auto low = [&](int k) { return static_cast<int>(static_cast<std::uint32_t>(texel.s + k * step)); };
+                positions = _mm_set_epi32(low(3), low(2), low(1), low(0));
+                synced = true;
+            }
+            Wide four;
+            if (columns.Sample4(texel.s, step, Spread(_mm_and_si128(_mm_srli_epi32(positions, 8), byte)), four)) {
+                if (!white) four = Tinted(four, tint);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(shaded + pending), Packed4(four));
+                if constexpr (IsGrey) {
+                    for (int i = pending; i < pending + 4; ++i) shaded[i] = Grey(shaded[i]);
+                }
+                positions = _mm_add_epi32(positions, advance);
+                pending += 4;
+                x += 4;
+                texel.s += 4 * step;
+                continue;
+            }
+        }
+        synced = false;
+#endif
+        Packed s = columns.Sample(texel.s);
+        const int run = runs && columns.Flat() ? SameColumnRun(texel.s, step, last - x + 1) : 1;
         if (!white) s = Apply(s, uniform);
         if constexpr (IsGrey) s = Grey(s);
-        writer.Put(row, x, s);
+        if (run == 1) {
+            shaded[pending++] = s;
+        } else {
+            flush();
+            writer.PutRun(row, x, run, s);
+        }
+        x += run;
+        texel.s += step * run;
     }
+    flush();
 }
 
 template <class Sampler, bool Varying, bool IsGrey, class Writer>
@@ -488,21 +777,7 @@ void FillSpan(gui::Color32* row, int first, int last, Attributes at, const Attri
             return;
         }
         if (texelStep.t == 0) {
-            RowSampler columns(sampler, texel);
-            for (int x = first; x <= last;) {
-                Packed s = columns.Sample(texel.s);
-                // A run is worth its division only where a texel spans several pixels.
-                int run = columns.Flat() && std::abs(texelStep.s) < kRunStep ? SameColumnRun(texel.s, texelStep.s, last - x + 1) : 1;
-                if (!white) s = Apply(s, uniform);
-                if constexpr (IsGrey) s = Grey(s);
-                if (run == 1) {
-                    writer.Put(row, x, s);
-                } else {
-                    writer.PutRun(row, x, run, s);
-                }
-                x += run;
-                texel.s += texelStep.s * run;
-            }
+            RowSpan<IsGrey>(row, first, last, sampler, texel, texelStep.s, uniform, writer);
             return;
         }
     }
