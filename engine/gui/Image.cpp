@@ -148,7 +148,7 @@ void Image::PopulateMesh(MeshBuilder& mesh) {
     } else if (type_ == ImageType::Sliced && sprite_ && sprite_->HasBorder()) {
         AddSliced(mesh, LocalRect(), uv, color);
     } else if (type_ == ImageType::Tiled && sprite_) {
-        AddTiled(mesh, LocalRect(), uv, color);
+        AddTiled(mesh, color);
     } else {
         AddQuad(mesh, DrawingRect(), uv, color);
     }
@@ -185,41 +185,51 @@ void Image::AddSliced(MeshBuilder& mesh, Rect rect, Rect uv, Color32 color) cons
     }
 }
 
-void Image::AddTiled(MeshBuilder& mesh, Rect rect, Rect uv, Color32 color) const {
+std::array<Image::TiledPart, 9> Image::TiledParts() const {
     // The sprite's middle (all of it without a border) repeats at its native size over the middle
     // of the rectangle; a border's edges repeat along their length and its corners stay as they are.
+    // A tile too small to see would make a mesh too big to draw: beyond the cap the tiles grow.
+    constexpr float kMaxTiles = 4096;
+    Rect rect = LocalRect();
+    Vec4 outer = sprite_->OuterUv();
+    Rect uv = Rect::MinMax(outer.x, outer.y, outer.z, outer.w);
     NineSlice slice = sprite_->HasBorder() ? SliceOf(rect, uv) : NineSlice{{rect.XMin(), rect.XMin(), rect.XMax(), rect.XMax()},
                                                                           {rect.YMin(), rect.YMin(), rect.YMax(), rect.YMax()},
                                                                           {uv.XMin(), uv.XMin(), uv.XMax(), uv.XMax()},
                                                                           {uv.YMin(), uv.YMin(), uv.YMax(), uv.YMax()}};
     Vec4 border = sprite_->Border();
     float unit = sprite_->UnitsPerPixel() / pixelsPerUnitMultiplier_;
-    Vec2 tile{(sprite_->PixelRect().width - border.x - border.z) * unit,
-              (sprite_->PixelRect().height - border.y - border.w) * unit};
+    Vec2 middle{(sprite_->PixelRect().width - border.x - border.z) * unit,
+                (sprite_->PixelRect().height - border.y - border.w) * unit};
+    std::array<TiledPart, 9> parts;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            Rect cell = Rect::MinMax(slice.xs[column], slice.ys[row], slice.xs[column + 1], slice.ys[row + 1]);
-            if (cell.width <= 0 || cell.height <= 0) continue;
-            Rect cellUv = Rect::MinMax(slice.us[column], slice.vs[row], slice.us[column + 1], slice.vs[row + 1]);
-            AddTiles(mesh, cell, cellUv, {column == 1 ? tile.x : cell.width, row == 1 ? tile.y : cell.height}, color);
+            TiledPart& part = parts[static_cast<std::size_t>(row * 3 + column)];
+            part.cell = Rect::MinMax(slice.xs[column], slice.ys[row], slice.xs[column + 1], slice.ys[row + 1]);
+            part.uv = Rect::MinMax(slice.us[column], slice.vs[row], slice.us[column + 1], slice.vs[row + 1]);
+            part.tile = {column == 1 ? middle.x : part.cell.width, row == 1 ? middle.y : part.cell.height};
+            if (part.tile.x > 0 && part.tile.y > 0) {
+                float count = std::ceil(part.cell.width / part.tile.x) * std::ceil(part.cell.height / part.tile.y);
+                if (count > kMaxTiles) part.tile = part.tile * std::sqrt(count / kMaxTiles);
+            } else {
+                part.tile = {part.cell.width, part.cell.height};
+            }
         }
     }
+    return parts;
 }
 
-void Image::AddTiles(MeshBuilder& mesh, Rect cell, Rect uv, Vec2 tile, Color32 color) {
-    // A tile too small to see would make a mesh too big to draw: beyond the cap the tiles grow.
-    constexpr float kMaxTiles = 4096;
-    if (!(tile.x > 0) || !(tile.y > 0)) {
-        AddQuad(mesh, cell, uv, color);
-        return;
-    }
-    float count = std::ceil(cell.width / tile.x) * std::ceil(cell.height / tile.y);
-    if (count > kMaxTiles) tile = tile * std::sqrt(count / kMaxTiles);
-    for (float y = cell.YMin(); y < cell.YMax(); y += tile.y) {
-        float h = std::min(tile.y, cell.YMax() - y);
-        for (float x = cell.XMin(); x < cell.XMax(); x += tile.x) {
-            float w = std::min(tile.x, cell.XMax() - x);
-            AddQuad(mesh, {x, y, w, h}, {uv.x, uv.y, uv.width * w / tile.x, uv.height * h / tile.y}, color);
+void Image::AddTiled(MeshBuilder& mesh, Color32 color) const {
+    for (const TiledPart& part : TiledParts()) {
+        const Rect& cell = part.cell;
+        if (cell.width <= 0 || cell.height <= 0) continue;
+        for (float y = cell.YMin(); y < cell.YMax(); y += part.tile.y) {
+            float h = std::min(part.tile.y, cell.YMax() - y);
+            for (float x = cell.XMin(); x < cell.XMax(); x += part.tile.x) {
+                float w = std::min(part.tile.x, cell.XMax() - x);
+                AddQuad(mesh, {x, y, w, h}, {part.uv.x, part.uv.y, part.uv.width * w / part.tile.x, part.uv.height * h / part.tile.y},
+                        color);
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -53,6 +54,17 @@ public:
     // A layout file's multiplier must be above 0.
     std::string FieldFault() const;
 
+    // A part of a tiled image over which one tile repeats from the part's bottom-left corner: the
+    // part, the texture coordinates of a whole tile and the tile's size (the part's own where
+    // nothing repeats). A part without area has nothing to draw.
+    struct TiledPart {
+        Rect cell;
+        Rect uv;
+        Vec2 tile;
+    };
+    // The nine parts of a tiled image with a sprite, as its mesh tiles them (corners, edges, middle).
+    std::array<TiledPart, 9> TiledParts() const;
+
 protected:
     void PopulateMesh(MeshBuilder& mesh) override;
 
@@ -65,8 +77,7 @@ private:
     };
     NineSlice SliceOf(Rect rect, Rect uv) const;
     void AddSliced(MeshBuilder& mesh, Rect rect, Rect uv, Color32 color) const;
-    void AddTiled(MeshBuilder& mesh, Rect rect, Rect uv, Color32 color) const;
-    static void AddTiles(MeshBuilder& mesh, Rect cell, Rect uv, Vec2 tile, Color32 color);
+    void AddTiled(MeshBuilder& mesh, Color32 color) const;
     void AddRadial(MeshBuilder& mesh, Rect rect, Rect uv, Color32 color) const;
 
     std::shared_ptr<Sprite> sprite_;

@@ -1,11 +1,13 @@
 #include "engine/render/GraphicPainter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
 #include "engine/gui/Image.h"
 #include "engine/gui/Material.h"
+#include "engine/gui/MeshModifier.h"
 #include "engine/gui/RawImage.h"
 #include "engine/gui/Text.h"
 #include "engine/render/Fonts.h"
@@ -44,6 +46,9 @@ Picture PictureOf(const gui::Graphic& graphic) {
         return {raw->GetTexture(), {}, !Inside01(raw->UvRect())};
     return {};
 }
+
+// How far from a whole number a pixel or texel position may be and still count as one.
+constexpr float kWholeTolerance = 1e-3f;
 
 gui::Color Faded(gui::Color color, float alpha) { return {color.r, color.g, color.b, color.a * alpha}; }
 
@@ -99,6 +104,9 @@ void GraphicPainter::PaintMesh(gui::Graphic& graphic, const FrameMapping& map, c
     Picture picture = PictureOf(graphic);
     RasterState state{item.clip, PremultipliedTextures::View(picture.texture), nullptr, look.grey, picture.texels,
                       picture.repeat || look.movesTexture, look.opaque, look.Stencil()};
+    if (const auto* image = dynamic_cast<const gui::Image*>(&graphic);
+        image && image->Type() == gui::ImageType::Tiled && !look.movesTexture && PaintRepeated(*image, map, item, state))
+        return;
     const std::vector<gui::UiVertex>& vertices = mesh.Vertices();
     const std::vector<std::uint32_t>& indices = mesh.Indices();
     auto corner = [&](std::uint32_t index) {
@@ -122,6 +130,54 @@ void GraphicPainter::PaintMesh(gui::Graphic& graphic, const FrameMapping& map, c
         }
         rasterizer_.DrawTriangle(a, b, c, state);
     }
+}
+
+bool GraphicPainter::PaintRepeated(const gui::Image& image, const FrameMapping& map, const DrawItem& item,
+                                   const RasterState& state) {
+    // Anything that moves a vertex or a texture coordinate off the grid draws through the mesh.
+    if (!image.GetSprite() || state.texture.Empty() || image.GetComponent<gui::MeshModifier>()) return false;
+    if (map.projected || map.xx != 1 || map.yy != -1 || map.xy != 0 || map.yx != 0) return false;
+    struct Block {
+        PixelRect area;
+        PixelRect texels;
+    };
+    std::array<Block, 9> blocks;
+    std::size_t count = 0;
+    const float width = static_cast<float>(state.texture.width);
+    const float height = static_cast<float>(state.texture.height);
+    for (const gui::Image::TiledPart& part : image.TiledParts()) {
+        if (!(part.cell.width > 0 && part.cell.height > 0)) continue;
+        Vec2 topLeft = map(Vec2{part.cell.XMin(), part.cell.YMax()});
+        Vec2 bottomRight = map(Vec2{part.cell.XMax(), part.cell.YMin()});
+        float values[] = {topLeft.x,
+                          topLeft.y,
+                          bottomRight.x,
+                          bottomRight.y,
+                          part.uv.XMin() * width,
+                          part.uv.YMin() * height,
+                          part.uv.width * width,
+                          part.uv.height * height};
+        int whole[8];
+        for (int i = 0; i < 8; ++i) {
+            if (!(std::abs(values[i]) < 1e6f) || std::abs(values[i] - std::round(values[i])) > kWholeTolerance)
+                return false;
+            whole[i] = static_cast<int>(std::lround(values[i]));
+        }
+        // A tile the size of its texels, texel for pixel.
+        if (std::abs(part.tile.x - static_cast<float>(whole[6])) > kWholeTolerance ||
+            std::abs(part.tile.y - static_cast<float>(whole[7])) > kWholeTolerance || whole[6] <= 0 || whole[7] <= 0)
+            return false;
+        PixelRect texels{whole[4], whole[5], whole[4] + whole[6], whole[5] + whole[7]};
+        if (!state.texels.Empty() && !(texels.Intersect(state.texels) == texels)) return false;
+        blocks[count++] = {{whole[0], whole[1], whole[2], whole[3]}, texels};
+    }
+    gui::Color color = Faded(gui::ToColor(gui::ToColor32(image.GetColor())), item.alpha);
+    RasterState blockState = state;
+    for (std::size_t i = 0; i < count; ++i) {
+        blockState.texels = blocks[i].texels;
+        rasterizer_.DrawRepeated(blocks[i].area, color, blockState);
+    }
+    return true;
 }
 
 void GraphicPainter::PaintText(gui::Text& text, const FrameMapping& map, const DrawItem& item,

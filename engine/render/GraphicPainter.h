@@ -5,6 +5,7 @@
 #include "engine/render/Rasterizer.h"
 
 namespace engine::gui {
+class Image;
 class Text;
 }
 
@@ -26,6 +27,9 @@ public:
 private:
     void ClearMask(gui::Graphic& graphic, const FrameMapping& map, const DrawItem& item);
     void PaintMesh(gui::Graphic& graphic, const FrameMapping& map, const DrawItem& item, const MaterialLook& look);
+    // A tiled image on whole pixels at its texture's own size, each part one repeated block of
+    // texels; false (nothing drawn) for any other.
+    bool PaintRepeated(const gui::Image& image, const FrameMapping& map, const DrawItem& item, const RasterState& state);
     void PaintText(gui::Text& text, const FrameMapping& map, const DrawItem& item, const MaterialLook& look);
 
     FrameBuffer& frame_;

@@ -15,6 +15,7 @@ struct PixelRect {
     PixelRect Intersect(const PixelRect& other) const {
         return {std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1), std::min(y1, other.y1)};
     }
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
 
 };
 

@@ -871,23 +871,27 @@ void FillWith(FrameBuffer& frame, const Shape& shape, const PixelRect& clip, boo
     }
 }
 
-// Picks the writer the state asks for.
-template <class Sampler>
-void FillWith(FrameBuffer& frame, const Shape& shape, const PixelRect& clip, const RasterState& state,
-              const Sampler& sampler) {
-    if (state.stencil) {
-        StencilWriter writer{frame.Stencil(), frame.Width(), TableFor(*state.stencil), state.stencil->colorWrite,
-                             state.opaque};
-        FillWith(frame, shape, clip, state.grey, sampler, writer);
-    } else if (state.opaque) {
+// Calls draw with the writer a stencil test (or none) and opacity ask for.
+template <class Draw>
+void WithWriter(FrameBuffer& frame, const gui::StencilSettings* stencil, bool opaque, Draw&& draw) {
+    if (stencil) {
+        StencilWriter writer{frame.Stencil(), frame.Width(), TableFor(*stencil), stencil->colorWrite, opaque};
+        draw(writer);
+    } else if (opaque) {
         OpaqueWriter writer;
-        FillWith(frame, shape, clip, state.grey, sampler, writer);
+        draw(writer);
     } else {
         BlendWriter writer;
-        FillWith(frame, shape, clip, state.grey, sampler, writer);
+        draw(writer);
     }
 }
 
+template <class Sampler>
+void FillWith(FrameBuffer& frame, const Shape& shape, const PixelRect& clip, const RasterState& state,
+              const Sampler& sampler) {
+    WithWriter(frame, state.stencil, state.opaque,
+               [&](auto& writer) { FillWith(frame, shape, clip, state.grey, sampler, writer); });
+}
 
 // Picks the sampler the state asks for.
 void Draw(FrameBuffer& frame, const Shape& shape, const PixelRect& bounds, const RasterState& state) {
@@ -909,6 +913,38 @@ void Draw(FrameBuffer& frame, const Shape& shape, const PixelRect& bounds, const
         FillWith(frame, shape, clip, state, sampler);
     } else {
         FillWith(frame, shape, clip, state, WhiteSampler{});
+    }
+}
+
+// The rows of Rasterizer::DrawRepeated inside clip: each row's texels, from the column the row
+// starts at, straight to the writer when they need no change, else shaded in chunks.
+template <bool IsGrey, class Writer>
+void RepeatRows(FrameBuffer& frame, const PixelRect& area, const PixelRect& clip, const TexelView& texture,
+                const PixelRect& block, const Tint& tint, Writer& writer) {
+    const int width = block.x1 - block.x0;
+    const int height = block.y1 - block.y0;
+    const bool direct = tint.IsWhite() && !IsGrey;
+    Packed shaded[kChunk];
+    for (int y = clip.y0; y < clip.y1; ++y) {
+        const int texelRow = block.y0 + (area.y1 - 1 - y) % height;
+        const Packed* texels = texture.texels + static_cast<std::ptrdiff_t>(texelRow) * texture.width + block.x0;
+        gui::Color32* row = frame.Row(y);
+        writer.StartRow(y);
+        int column = (clip.x0 - area.x0) % width;
+        for (int x = clip.x0; x < clip.x1;) {
+            const int count = std::min(width - column, clip.x1 - x);
+            if (direct) {
+                writer.PutSpan(row, x, count, texels + column);
+            } else {
+                for (int done = 0; done < count; done += kChunk) {
+                    const int chunk = std::min(kChunk, count - done);
+                    ShadeTexels<IsGrey>(texels + column + done, texels + column + done, 0, tint, shaded, chunk);
+                    writer.PutSpan(row, x + done, chunk, shaded);
+                }
+            }
+            x += count;
+            column = 0;
+        }
     }
 }
 
@@ -940,6 +976,22 @@ void Rasterizer::DrawRect(const RasterVertex& a, const RasterVertex& b, const Ra
     if (!(std::abs(area) > 1e-6f)) return;
     const Shape shape = area > 0 ? Shape{{&a, &b, &c, &d}, 4, area} : Shape{{&a, &d, &c, &b}, 4, AreaOf(a, d, c)};
     Draw(frame_, shape, Bounds(), state);
+}
+
+void Rasterizer::DrawRepeated(const PixelRect& area, gui::Color color, const RasterState& state) {
+    const TexelView& texture = state.texture;
+    if (texture.Empty()) return;
+    const PixelRect block = state.texels.Intersect({0, 0, texture.width, texture.height});
+    const PixelRect clip = state.clip.Intersect(Bounds()).Intersect(area);
+    if (block.Empty() || clip.Empty()) return;
+    const Tint tint = TintOf(color.r, color.g, color.b, color.a);
+    WithWriter(frame_, state.stencil, state.opaque, [&](auto& writer) {
+        if (state.grey) {
+            RepeatRows<true>(frame_, area, clip, texture, block, tint, writer);
+        } else {
+            RepeatRows<false>(frame_, area, clip, texture, block, tint, writer);
+        }
+    });
 }
 
 void Rasterizer::ClearStencilBits(const PixelRect& area, std::uint8_t bits) {
@@ -975,13 +1027,7 @@ void Rasterizer::BlitMask(const CoverageMask& mask, int x, int y, gui::Color col
             }
         }
     };
-    if (stencil) {
-        StencilWriter writer{frame_.Stencil(), frame_.Width(), TableFor(*stencil), stencil->colorWrite, false};
-        blit(writer);
-    } else {
-        BlendWriter writer;
-        blit(writer);
-    }
+    WithWriter(frame_, stencil, false, blit);
 }
 
 }  // namespace engine::render

@@ -51,6 +51,11 @@ public:
     // (one colour; texture coordinates that follow x and y): the same pixels, one span a row.
     void DrawRect(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterVertex& d,
                   const RasterState& state);
+    // The state's block of texels repeated over an area of the frame, texel for pixel, in one colour:
+    // the block's bottom-left texel at the area's bottom-left pixel, then again every block's width
+    // to the right and every block's height upwards. What a tiled image on whole pixels at its
+    // texture's own size draws tile by tile, without a quad per tile.
+    void DrawRepeated(const PixelRect& area, gui::Color color, const RasterState& state);
     // Clears stencil bits over a block of pixels: how a mask takes its shape out again, since only it
     // set its bit there.
     void ClearStencilBits(const PixelRect& area, std::uint8_t bits);

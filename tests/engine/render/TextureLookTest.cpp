@@ -1,10 +1,14 @@
 #include "RenderTest.h"
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/gui/Image.h"
+#include "engine/gui/Mask.h"
 #include "engine/gui/Material.h"
+#include "engine/gui/MeshModifier.h"
 #include "engine/gui/RawImage.h"
+#include "engine/gui/RectClipMask.h"
 #include "engine/gui/Shader.h"
 #include "engine/gui/Texture.h"
 #include "engine/render/UiShaders.h"
@@ -56,6 +60,60 @@ TEST_F(TextureLookTest, ATiledImageRepeatsItsSpriteAtItsNativeSize) {
         image->SetPixelsPerUnitMultiplier(c.multiplier);
         Color32 p = At(Render(), c.x, 1);
         EXPECT_TRUE(c.red ? IsRed(p) : IsBlue(p)) << "x " << c.x << " multiplier " << c.multiplier;
+    }
+}
+
+// Leaves the mesh as it is, so its graphic draws through the mesh quad by quad.
+class KeepMesh : public engine::gui::MeshModifier {
+public:
+    void ModifyMesh(engine::gui::MeshBuilder&) override {}
+};
+
+TEST_F(TextureLookTest, ATiledImageDrawsWhatItsTilesDrawOneByOne) {
+    // An atlas of texels that all differ, some translucent, with a sprite of a lopsided border in it.
+    auto texture = std::make_shared<engine::gui::Texture>(20, 16);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            auto a = static_cast<std::uint8_t>((x + y) % 3 == 0 ? 255 : 90 + 10 * x);
+            texture->SetPixel(x, y, {static_cast<std::uint8_t>(12 * x), static_cast<std::uint8_t>(15 * y), 200, a});
+        }
+    }
+    auto sprite = std::make_shared<engine::gui::Sprite>("Tile", texture, engine::gui::Rect{3, 2, 12, 11}, Vec2{0.5f, 0.5f},
+                                                        100.0f, engine::gui::Vec4{4, 3, 2, 5});
+    struct Case {
+        const char* name;
+        Vec2 position;
+        Vec2 size;
+        engine::gui::Color color;
+        bool clipped;
+        bool masked;
+    };
+    const Case cases[] = {
+        {"on whole pixels", {3, 5}, {130, 97}, {1, 1, 1, 1}, false, false},
+        {"at a fractional offset", {3.5f, 5.25f}, {130, 97}, {1, 1, 1, 1}, false, false},
+        {"tinted and translucent", {0, 0}, {77, 41}, {1, 0.5f, 0.25f, 0.6f}, false, false},
+        {"clipped", {-6, 7}, {150, 90}, {1, 1, 1, 1}, true, false},
+        {"under a stencil mask", {4, 2}, {120, 100}, {1, 1, 1, 1}, false, true},
+        {"too small for its border", {10, 10}, {5, 7}, {1, 1, 1, 1}, false, false},
+    };
+    for (const Case& c : cases) {
+        auto& holder = MakeRect("Holder", &canvas_.Owner(), {20, 10}, {100, 80});
+        if (c.clipped) holder.Owner().AddComponent<engine::gui::RectClipMask>();
+        if (c.masked) {
+            auto* shape = holder.Owner().AddComponent<engine::gui::Image>();
+            shape->SetSprite(Art("UI/Icons#Star"));
+            holder.Owner().AddComponent<engine::gui::Mask>()->SetShowMaskGraphic(false);
+        }
+        auto* image = MakeRect("Tiled", &holder.Owner(), c.position, c.size).Owner().AddComponent<engine::gui::Image>();
+        image->SetSprite(sprite);
+        image->SetType(engine::gui::ImageType::Tiled);
+        image->SetColor(c.color);
+        engine::render::FrameBuffer whole = Render();
+        image->Owner().AddComponent<KeepMesh>();
+        engine::render::FrameBuffer tileByTile = Render();
+        EXPECT_TRUE(whole.Pixels() == tileByTile.Pixels()) << c.name;
+        holder.Owner().Destroy();
+        Render();
     }
 }
 
