@@ -14,6 +14,7 @@ unstretched by a sliced image, "pivot", "pixelsPerUnit"); an atlas PNG carries a
 corner, optionally "borders" and "pivots").
 """
 
+import functools
 import json
 import math
 import struct
@@ -70,6 +71,7 @@ FONT = {
 }
 
 SUPERSAMPLES = 4  # per axis, for anti-aliased edges
+ITEM_SIZE = 64  # the item pictures of the shop and the kitchen buttons
 
 
 class Picture:
@@ -281,31 +283,290 @@ def food(size, color):
     return p
 
 
-def shop_item(name, size):
-    """An item picture of the upgrade shop: the restaurant's colour, the item's code and one pip per
-    level ("Hall2_Item07_3" is item 07 of restaurant 2 at level 3)."""
-    hall, item, level = name.split("_")
-    colors = {"Hall1": (230, 150, 60, 255), "Hall2": (90, 170, 90, 255), "Hall3": (70, 140, 210, 255),
-              "Hall4": (190, 90, 170, 255)}
+HALL_COLORS = {"Hall1": (230, 150, 60, 255), "Hall2": (90, 170, 90, 255), "Hall3": (70, 140, 210, 255),
+               "Hall4": (190, 90, 170, 255)}
+
+
+def cup_on(p, s, drink, ice=False):
+    """A glass of a drink standing in the middle of the picture."""
+    p.polygon([(s * 0.3, s * 0.2), (s * 0.7, s * 0.2), (s * 0.64, s * 0.8), (s * 0.36, s * 0.8)], (120, 140, 160, 255))
+    p.polygon([(s * 0.33, s * 0.23), (s * 0.67, s * 0.23), (s * 0.615, s * 0.77), (s * 0.385, s * 0.77)],
+              (225, 238, 248, 255))
+    p.polygon([(s * 0.345, s * 0.36), (s * 0.655, s * 0.36), (s * 0.61, s * 0.76), (s * 0.39, s * 0.76)], drink)
+    if ice:
+        for x, y in ((0.42, 0.45), (0.53, 0.52)):
+            p.rounded_rect(s * x, s * y, s * (x + 0.09), s * (y + 0.09), 1, (235, 245, 255, 220))
+    p.rounded_rect(s * 0.56, s * 0.08, s * 0.6, s * 0.5, 1, (230, 70, 70, 255))
+
+
+def griddle_on(p, s):
+    p.circle(s * 0.5, s * 0.48, s * 0.36, (40, 40, 46, 255))
+    p.circle(s * 0.5, s * 0.48, s * 0.3, (84, 84, 94, 255))
+    p.circle(s * 0.39, s * 0.37, s * 0.07, (120, 120, 132, 255))
+
+
+def tray_on(p, s):
+    p.rounded_rect(s * 0.16, s * 0.2, s * 0.84, s * 0.76, s * 0.08, (130, 100, 75, 255))
+    p.rounded_rect(s * 0.21, s * 0.25, s * 0.79, s * 0.71, s * 0.06, (210, 180, 145, 255))
+
+
+def machine_on(p, s):
+    p.rounded_rect(s * 0.22, s * 0.12, s * 0.78, s * 0.82, s * 0.08, (70, 100, 150, 255))
+    p.rounded_rect(s * 0.27, s * 0.17, s * 0.73, s * 0.4, s * 0.05, (150, 200, 240, 255))
+    p.rounded_rect(s * 0.46, s * 0.4, s * 0.54, s * 0.5, 1, (50, 60, 70, 255))
+    p.polygon([(s * 0.4, s * 0.55), (s * 0.6, s * 0.55), (s * 0.57, s * 0.78), (s * 0.43, s * 0.78)], (225, 238, 248, 255))
+
+
+def blob_on(p, s, color, radius=0.3, cy=0.48):
+    """A round helping with a darker rim and a highlight."""
+    p.circle(s * 0.5, s * cy, s * radius, shade(color, 0.7))
+    p.circle(s * 0.5, s * (cy - 0.01), s * (radius - 0.04), color)
+    p.circle(s * 0.42, s * (cy - 0.1), s * radius * 0.28, shade(color, 1.3))
+
+
+def spread_on(p, s, color):
+    """A topping in a little bowl."""
+    p.polygon([(s * 0.18, s * 0.45), (s * 0.82, s * 0.45), (s * 0.7, s * 0.78), (s * 0.3, s * 0.78)], (235, 235, 240, 255))
+    p.circle(s * 0.5, s * 0.45, s * 0.28, shade(color, 0.75))
+    p.circle(s * 0.5, s * 0.43, s * 0.24, color)
+    p.circle(s * 0.42, s * 0.37, s * 0.06, shade(color, 1.35))
+    p.polygon([(s * 0.18, s * 0.47), (s * 0.82, s * 0.47), (s * 0.7, s * 0.78), (s * 0.3, s * 0.78)], (235, 235, 240, 255))
+
+
+def bottle_on(p, s, color):
+    p.rounded_rect(s * 0.44, s * 0.1, s * 0.56, s * 0.3, 1, shade(color, 0.6))
+    p.rounded_rect(s * 0.32, s * 0.26, s * 0.68, s * 0.82, s * 0.1, color)
+    p.rounded_rect(s * 0.36, s * 0.44, s * 0.64, s * 0.62, 2, (250, 245, 230, 255))
+    p.rounded_rect(s * 0.37, s * 0.3, s * 0.42, s * 0.78, 1, shade(color, 1.35))
+
+
+def cake_on(p, s):
+    """A muffin: a paper case under a round top."""
+    p.polygon([(s * 0.26, s * 0.5), (s * 0.74, s * 0.5), (s * 0.66, s * 0.8), (s * 0.34, s * 0.8)], (230, 120, 140, 255))
+    for k in range(4):
+        x = s * (0.36 + k * 0.09)
+        p.rounded_rect(x, s * 0.53, x + s * 0.025, s * 0.78, 1, (200, 90, 110, 255))
+    p.circle(s * 0.5, s * 0.44, s * 0.27, (170, 110, 60, 255))
+    p.circle(s * 0.5, s * 0.42, s * 0.23, (214, 160, 95, 255))
+    p.circle(s * 0.42, s * 0.35, s * 0.06, (240, 200, 140, 255))
+
+
+def noodles_on(p, s):
+    p.circle(s * 0.5, s * 0.42, s * 0.3, (240, 210, 120, 255))
+    for k in range(4):
+        y = s * (0.3 + k * 0.07)
+        p.rounded_rect(s * 0.26, y, s * 0.74, y + s * 0.03, 1, (200, 160, 60, 255))
+    p.polygon([(s * 0.14, s * 0.45), (s * 0.86, s * 0.45), (s * 0.72, s * 0.78), (s * 0.28, s * 0.78)], (200, 60, 50, 255))
+    p.rounded_rect(s * 0.2, s * 0.5, s * 0.8, s * 0.54, 1, (250, 230, 220, 255))
+
+
+def bun_on(p, s):
+    p.circle(s * 0.5, s * 0.52, s * 0.3, (215, 205, 185, 255))
+    p.circle(s * 0.5, s * 0.5, s * 0.27, (250, 245, 232, 255))
+    for k in range(-1, 2):
+        p.polygon([(s * 0.5, s * 0.3), (s * (0.5 + k * 0.12 - 0.02), s * 0.42), (s * (0.5 + k * 0.12 + 0.02), s * 0.42)],
+                  (205, 195, 175, 255))
+
+
+def pepper_on(p, s):
+    p.rounded_rect(s * 0.47, s * 0.14, s * 0.53, s * 0.3, 1, (70, 120, 40, 255))
+    p.circle(s * 0.42, s * 0.5, s * 0.17, (60, 150, 60, 255))
+    p.circle(s * 0.58, s * 0.5, s * 0.17, (60, 150, 60, 255))
+    p.polygon([(s * 0.3, s * 0.55), (s * 0.7, s * 0.55), (s * 0.5, s * 0.84)], (60, 150, 60, 255))
+    p.circle(s * 0.4, s * 0.44, s * 0.05, (140, 210, 120, 255))
+
+
+def sausage_on(p, s):
+    p.rounded_rect(s * 0.14, s * 0.36, s * 0.86, s * 0.62, s * 0.13, (140, 60, 40, 255))
+    p.rounded_rect(s * 0.17, s * 0.39, s * 0.83, s * 0.59, s * 0.1, (196, 90, 60, 255))
+    p.rounded_rect(s * 0.25, s * 0.42, s * 0.7, s * 0.46, 1, (230, 140, 110, 255))
+
+
+def fish_on(p, s):
+    p.polygon([(s * 0.66, s * 0.48), (s * 0.88, s * 0.32), (s * 0.88, s * 0.66)], (110, 140, 170, 255))
+    p.circle(s * 0.44, s * 0.48, s * 0.25, (110, 140, 170, 255))
+    p.circle(s * 0.44, s * 0.5, s * 0.19, (170, 195, 215, 255))
+    p.circle(s * 0.3, s * 0.42, s * 0.04, (30, 40, 50, 255))
+
+
+def chips_on(p, s):
+    for k, x in enumerate((0.33, 0.41, 0.49, 0.57, 0.65)):
+        top = s * (0.16 + (k % 2) * 0.06)
+        p.rounded_rect(s * (x - 0.035), top, s * (x + 0.035), s * 0.6, 1, (250, 205, 70, 255))
+    p.polygon([(s * 0.24, s * 0.44), (s * 0.76, s * 0.44), (s * 0.68, s * 0.82), (s * 0.32, s * 0.82)], (210, 50, 50, 255))
+
+
+def fryer_on(p, s):
+    p.rounded_rect(s * 0.14, s * 0.3, s * 0.86, s * 0.82, s * 0.06, (120, 126, 134, 255))
+    p.rounded_rect(s * 0.2, s * 0.36, s * 0.8, s * 0.56, s * 0.04, (240, 190, 60, 255))
+    p.rounded_rect(s * 0.3, s * 0.18, s * 0.7, s * 0.44, s * 0.03, (70, 74, 80, 255))
+    p.rounded_rect(s * 0.34, s * 0.22, s * 0.66, s * 0.4, s * 0.02, (180, 186, 192, 255))
+
+
+def lemon_on(p, s):
+    p.circle(s * 0.5, s * 0.5, s * 0.3, (230, 190, 30, 255))
+    p.circle(s * 0.5, s * 0.5, s * 0.26, (255, 235, 110, 255))
+    for k in range(6):
+        angle = k * math.pi / 3
+        p.polygon([(s * 0.5, s * 0.5), (s * (0.5 + 0.22 * math.cos(angle)), s * (0.5 + 0.22 * math.sin(angle))),
+                   (s * (0.5 + 0.22 * math.cos(angle + 0.7)), s * (0.5 + 0.22 * math.sin(angle + 0.7)))],
+                  (250, 215, 60, 255))
+
+
+def leaf_on(p, s, color):
+    p.polygon([(s * 0.5, s * 0.12), (s * 0.8, s * 0.4), (s * 0.72, s * 0.76), (s * 0.5, s * 0.86), (s * 0.28, s * 0.76),
+               (s * 0.2, s * 0.4)], color)
+    p.rounded_rect(s * 0.48, s * 0.24, s * 0.52, s * 0.84, 1, shade(color, 1.4))
+
+
+def steak_on(p, s):
+    p.polygon([(s * 0.2, s * 0.36), (s * 0.5, s * 0.22), (s * 0.82, s * 0.34), (s * 0.78, s * 0.66), (s * 0.44, s * 0.78),
+               (s * 0.18, s * 0.62)], (110, 45, 30, 255))
+    p.polygon([(s * 0.25, s * 0.38), (s * 0.5, s * 0.27), (s * 0.77, s * 0.37), (s * 0.73, s * 0.62), (s * 0.45, s * 0.72),
+               (s * 0.23, s * 0.6)], (160, 70, 50, 255))
+    p.rounded_rect(s * 0.32, s * 0.46, s * 0.68, s * 0.5, 1, (240, 210, 190, 255))
+
+
+def grinder_on(p, s):
+    p.rounded_rect(s * 0.36, s * 0.14, s * 0.64, s * 0.26, 2, (70, 50, 40, 255))
+    p.rounded_rect(s * 0.33, s * 0.26, s * 0.67, s * 0.8, s * 0.08, (40, 36, 34, 255))
+    for x, y in ((0.2, 0.72), (0.26, 0.82), (0.76, 0.76), (0.82, 0.66), (0.74, 0.86)):
+        p.circle(s * x, s * y, s * 0.025, (30, 30, 30, 255))
+
+
+def broccoli_on(p, s):
+    p.rounded_rect(s * 0.44, s * 0.45, s * 0.56, s * 0.84, s * 0.04, (150, 190, 90, 255))
+    for x, y, r in ((0.34, 0.42, 0.16), (0.66, 0.42, 0.16), (0.5, 0.3, 0.18)):
+        p.circle(s * x, s * y, s * r, (40, 120, 50, 255))
+        p.circle(s * x, s * (y - 0.02), s * (r - 0.04), (70, 160, 70, 255))
+
+
+def tomato_on(p, s):
+    p.circle(s * 0.5, s * 0.54, s * 0.3, (200, 40, 30, 255))
+    p.circle(s * 0.5, s * 0.52, s * 0.26, (236, 70, 50, 255))
+    p.circle(s * 0.4, s * 0.44, s * 0.06, (250, 150, 130, 255))
+    p.polygon([(s * 0.36, s * 0.26), (s * 0.64, s * 0.26), (s * 0.5, s * 0.34)], (60, 140, 50, 255))
+    p.rounded_rect(s * 0.48, s * 0.14, s * 0.52, s * 0.28, 1, (60, 140, 50, 255))
+
+
+def egg_on(p, s):
+    for x, y, r in ((0.42, 0.48, 0.2), (0.58, 0.44, 0.18), (0.55, 0.6, 0.17)):
+        p.circle(s * x, s * y, s * r, (250, 250, 245, 255))
+    p.circle(s * 0.5, s * 0.5, s * 0.12, (240, 170, 30, 255))
+    p.circle(s * 0.47, s * 0.47, s * 0.04, (255, 220, 120, 255))
+
+
+def counter_on(p, s):
+    """A cake griddle with a pink cake on it."""
+    p.rounded_rect(s * 0.14, s * 0.52, s * 0.86, s * 0.8, s * 0.06, (60, 60, 68, 255))
+    p.circle(s * 0.5, s * 0.42, s * 0.22, (200, 120, 160, 255))
+    p.circle(s * 0.5, s * 0.4, s * 0.18, (240, 170, 200, 255))
+    p.circle(s * 0.5, s * 0.26, s * 0.05, (220, 30, 50, 255))
+
+
+def sliced_cake_on(p, s):
+    p.polygon([(s * 0.18, s * 0.5), (s * 0.78, s * 0.34), (s * 0.82, s * 0.72), (s * 0.2, s * 0.8)], (200, 120, 160, 255))
+    p.polygon([(s * 0.18, s * 0.5), (s * 0.78, s * 0.34), (s * 0.8, s * 0.46), (s * 0.19, s * 0.6)], (250, 235, 240, 255))
+    p.circle(s * 0.62, s * 0.32, s * 0.06, (220, 30, 50, 255))
+
+
+# What each item of the item tables looks like, by its column name; line items carry their line's number.
+ITEM_DRAWINGS = {
+    "cake": cake_on,
+    "plateCake": cake_on,
+    "drink": lambda p, s: cup_on(p, s, (250, 160, 40, 255)),
+    "tea": lambda p, s: cup_on(p, s, (150, 170, 70, 255)),
+    "lemonade": lambda p, s: cup_on(p, s, (250, 230, 90, 255)),
+    "icedTea": lambda p, s: cup_on(p, s, (170, 100, 50, 255), ice=True),
+    "drinkMachine": machine_on,
+    "griddle": griddle_on,
+    "griddleLine1": griddle_on,
+    "griddleLine2": griddle_on,
+    "plate": lambda p, s: p.paste(plate(round(s * 0.76)), round(s * 0.12), round(s * 0.1)),
+    "trayLine1": tray_on,
+    "trayLine2": tray_on,
+    "maple": lambda p, s: spread_on(p, s, (170, 90, 24, 255)),
+    "mayonnaise": lambda p, s: spread_on(p, s, (250, 244, 210, 255)),
+    "strawberryJam": lambda p, s: spread_on(p, s, (210, 40, 60, 255)),
+    "cheese": lambda p, s: spread_on(p, s, (250, 210, 60, 255)),
+    "sweetBean": lambda p, s: spread_on(p, s, (110, 60, 40, 255)),
+    "bun": bun_on,
+    "noodles": noodles_on,
+    "peppers": pepper_on,
+    "sausage": sausage_on,
+    "basaFish": fish_on,
+    "chips": chips_on,
+    "chipsCooker": fryer_on,
+    "mustard": lambda p, s: bottle_on(p, s, (230, 190, 30, 255)),
+    "soySauce": lambda p, s: bottle_on(p, s, (70, 40, 30, 255)),
+    "houseSauce": lambda p, s: bottle_on(p, s, (190, 70, 40, 255)),
+    "lemon": lemon_on,
+    "lettuce": lambda p, s: leaf_on(p, s, (100, 180, 70, 255)),
+    "steak": steak_on,
+    "blackPepper": grinder_on,
+    "broccoli": broccoli_on,
+    "tomato": tomato_on,
+    "egg": egg_on,
+    "cakeCounter": counter_on,
+}
+# Restaurant four's cake is the slice its counter serves, not restaurant one's muffin.
+HALL_DRAWINGS = {("Hall4", "cake"): sliced_cake_on}
+
+
+def shop_items():
+    """Every picture of the item tables, restaurant by restaurant and level by level: name -> (restaurant,
+    item column, level)."""
+    tables = json.loads((ASSETS_DIR / "Tables" / "ItemLvPriceValueImgConfig.json").read_text(encoding="utf-8"))
+    items = {}
+    for hall in range(1, 5):
+        table = tables[f"PictureShow_{hall}"]
+        for row in table["Values"]:
+            for column, name in zip(table["Columes"][1:], row[1:]):
+                items.setdefault(name, (f"Hall{hall}", column, row[0]))
+    return items
+
+
+def item_drawing(hall, column):
+    return HALL_DRAWINGS.get((hall, column)) or ITEM_DRAWINGS[column]
+
+
+@functools.lru_cache(maxsize=None)
+def hall_tile(hall, size):
+    """The tile of a restaurant's colour that its items stand on."""
     p = Picture(size, size)
-    p.rounded_rect(0, 0, size, size, 8, shade(colors[hall], 0.6))
-    p.rounded_rect(2, 2, size - 2, size - 2, 6, colors[hall])
-    code = item[4:] if item.startswith("Item") else item[:2]
-    p.label(code, size / 2, size * 0.4, 2, (255, 255, 255, 255))
-    pips = int(level)
-    for k in range(pips):
-        p.circle(size / 2 + (k - (pips - 1) / 2) * 10, size * 0.78, 3, (255, 240, 160, 255))
+    color = HALL_COLORS[hall]
+    p.rounded_rect(0, 0, size, size, size * 0.16, shade(color, 0.6))
+    p.rounded_rect(2, 2, size - 2, size - 2, size * 0.14, color)
+    p.rounded_rect(5, 5, size - 5, size - 12, size * 0.12, shade(color, 1.35))
     return p
 
 
-def shop_item_names():
-    """Every picture name of the item tables, restaurant by restaurant and level by level."""
-    tables = json.loads((ASSETS_DIR / "Tables" / "ItemLvPriceValueImgConfig.json").read_text(encoding="utf-8"))
-    names = []
-    for hall in range(1, 5):
-        for row in tables[f"PictureShow_{hall}"]["Values"]:
-            names += [name for name in row[1:] if name not in names]
-    return names
+@functools.lru_cache(maxsize=None)
+def item_tile(hall, column, size):
+    """An item on its restaurant's tile, its line's number in the corner for a line item."""
+    p = Picture(size, size)
+    p.paste(hall_tile(hall, size), 0, 0)
+    item_drawing(hall, column)(p, size)
+    if column[-5:-1] == "Line":
+        p.circle(size * 0.2, size * 0.2, size * 0.13, (60, 60, 70, 255))
+        p.label(column[-1], size * 0.2, size * 0.2, 1, (255, 255, 255, 255))
+    return p
+
+
+def shop_item(name, size):
+    """An item of the restaurant tables as it looks at a level: the item on its restaurant's tile with one
+    pip per level; the cake a plate shows is the cake alone."""
+    hall, column, level = SHOP_ITEMS[name]
+    if column == "plateCake":
+        p = Picture(size, size)
+        item_drawing(hall, column)(p, size)
+        return p
+    tile = item_tile(hall, column, size)
+    p = Picture(size, size)
+    p.paste(tile, 0, 0)
+    for k in range(level):
+        p.circle(size / 2 + (k - (level - 1) / 2) * size * 0.14, size - 7, size * 0.05, (255, 240, 160, 255))
+    return p
 
 
 def pause(size):
@@ -522,8 +783,8 @@ ACHIEVEMENT_ICONS = [str(n) for n in range(1, 16)]
 TASK_ICONS = [str(n) for n in range(1, 8)]
 SPRITES.update({"Achievement/" + n: (lambda n=n: badge(64, (200, 140, 40, 255), n), None) for n in ACHIEVEMENT_ICONS})
 SPRITES.update({"Task/" + n: (lambda n=n: badge(64, (70, 150, 210, 255), n), None) for n in TASK_ICONS})
-SHOP_ITEMS = shop_item_names()
-SPRITES.update({"HallOneShop/" + name: (lambda name=name: shop_item(name, 48), None) for name in SHOP_ITEMS})
+SHOP_ITEMS = shop_items()
+SPRITES.update({"HallOneShop/" + name: (lambda name=name: shop_item(name, ITEM_SIZE), None) for name in SHOP_ITEMS})
 
 # Atlases: resource path under Sprites/ -> (cell size, [(sprite name, drawing)]). Cells are laid out
 # in one row, left to right.
