@@ -28,7 +28,7 @@ namespace {
 
 constexpr float kPatiencePerDish = 5;
 constexpr int kGoodMoodLessonLevel = 11001;
-constexpr float kIconSpacing = 46;
+constexpr float kIconSpacing = 57;
 
 float FullPatience() { return UI::Config::Ins()->CustomerPatience; }
 OrdersGenerator& Orders() { return *HallSceneManager::Ins()->OrdersGenerator_; }

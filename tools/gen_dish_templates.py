@@ -21,6 +21,11 @@ from generated_files import write_or_check
 ASSETS_DIR = Path(__file__).resolve().parent.parent / "assets"
 SIZE = 100
 LABEL_HEIGHT = 24
+# A dish icon is small enough for three side by side on an order panel; its name shrinks to fit in
+# two or three lines under it.
+DISH_SIZE = 56
+DISH_LABEL_HEIGHT = 40
+NAME_COLOR = [0.35, 0.2, 0.1, 1]  # dark brown, readable on the order panel
 # A dish icon's "correct" animation, played when a served dish lands on its order.
 CORRECT_CLIP = {"name": "CorrectImg", "length": 0.5, "loop": False}
 
@@ -42,13 +47,18 @@ def label(name):
 
 def template(path):
     name = path.rsplit("/", 1)[1]
+    dish = path.startswith("Food/")
+    text = {"content": label(name), "fontSize": 16, "alignment": "MiddleCenter", "hitTarget": False}
+    if dish:
+        text.update({"fontSize": 13, "alignment": "UpperCenter", "color": NAME_COLOR, "bestFit": True, "minSize": 8,
+                     "maxSize": 13})
     children = [{
         "name": "Name",
-        "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 1], "sizeDelta": [40, LABEL_HEIGHT]},
-        "components": [{"type": "Text", "fields": {
-            "content": label(name), "fontSize": 16, "alignment": "MiddleCenter", "hitTarget": False}}],
+        "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 1],
+                 "sizeDelta": [0, DISH_LABEL_HEIGHT] if dish else [40, LABEL_HEIGHT]},
+        "components": [{"type": "Text", "fields": text}],
     }]
-    if path.startswith("Food/"):
+    if dish:
         children.append({
             "name": "CorrectImg",
             "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
@@ -56,7 +66,7 @@ def template(path):
         })
     root = {
         "name": name,
-        "rect": {"sizeDelta": [SIZE, SIZE]},
+        "rect": {"sizeDelta": [DISH_SIZE, DISH_SIZE] if dish else [SIZE, SIZE]},
         "components": [{"type": "Image", "fields": {"sprite": "Sprites/" + path, "preserveAspect": True}}],
         "children": children,
     }
