@@ -62,14 +62,10 @@ class TutorialOverlay : public lobby_test::LobbyFixture {
 protected:
     void SetUp() override {
         engine::render::UiShaders::Register();
-        Boot();
-        inGame_ = true;
-        GlobalData& player = Player();
-        player.IsFinishGuidance(false);
-        player.GuidanecPro(1);
-        player.SetLevelIndex(101, 3);
-        player.SetLevelIndex(102, 0);
-        ReloadLobby();
+        EnterLobby([](GlobalData& player) {
+            player.IsFinishGuidance(false);
+            player.SetLevelIndex(101, 3);
+        });
         runner_.Seconds(0.6);  // the circle has reached step 6's anchor
     }
 
