@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <type_traits>
 #include <utility>
@@ -288,7 +289,7 @@ public:
     // column is the same.
     bool Flat() const { return left_ == right_; }
     // Whether the texel column pair of a sample at s is one colour.
-    bool FlatAt(std::int64_t s) {
+    [[gnu::always_inline]] bool FlatAt(std::int64_t s) {
         Load(s >> 16);
         return left_ == right_;
     }
@@ -574,7 +575,7 @@ struct StencilWriter {
                     BlendRun(pixels + start, end - start, s);
                 }
             }
-            if (s >> 24 && !table.keeps) Operate(start, end, [](int) { return true; });
+            if (s >> 24 && !table.keeps) OperateAll(start, end);
         });
     }
     void PutSpan(gui::Color32* pixels, int x, int count, const Packed* s) {
@@ -599,8 +600,33 @@ private:
         for (int i = x; i < end;) {
             while (i < end && !table.passes[row[i]]) ++i;
             const int start = i;
-            while (i < end && table.passes[row[i]]) ++i;
+            while (i < end && table.passes[row[i]]) i = SameValueEnd(i, end);
             if (i > start) visit(start, i);
+        }
+    }
+    // The end of the run of pixels from i on (at least one, up to end) that share i's stencil value:
+    // compared sixteen at a time where the processor can, then four, then one.
+    int SameValueEnd(int i, int end) const {
+        const std::uint8_t value = row[i];
+        int j = i + 1;
+#if defined(__SSE2__)
+        const __m128i values = _mm_set1_epi8(static_cast<char>(value));
+        while (j + 16 <= end &&
+               _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + j)), values)) ==
+                   0xFFFF)
+            j += 16;
+#endif
+        const std::uint32_t four = value * 0x01010101u;
+        for (std::uint32_t next; j + 4 <= end && (std::memcpy(&next, row + j, 4), next == four);) j += 4;
+        while (j < end && row[j] == value) ++j;
+        return j;
+    }
+    // The stencil operation on every pixel of [start, end), a run of one value at a time.
+    void OperateAll(int start, int end) {
+        for (int i = start; i < end;) {
+            const int j = SameValueEnd(i, end);
+            std::memset(row + i, table.next[row[i]], static_cast<std::size_t>(j - i));
+            i = j;
         }
     }
     // The stencil operation on the pixels of [start, end) that were drawn with any opacity.
