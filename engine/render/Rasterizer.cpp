@@ -238,7 +238,7 @@ struct Taps {
     unsigned fx, fy;
 };
 
-inline Taps TapsAt(Fixed at, const TexelBounds& b) {
+[[gnu::always_inline]] inline Taps TapsAt(Fixed at, const TexelBounds& b) {
     std::int64_t ix = at.s >> 16;
     std::int64_t iy = at.t >> 16;
     return {Within(ix, b.x0, b.x1, b.repeat), Within(ix + 1, b.x0, b.x1, b.repeat), Within(iy, b.y0, b.y1, b.repeat),
@@ -856,17 +856,34 @@ void Fill(FrameBuffer& frame, const Shape& shape, const PixelRect& clip, const S
     int bottom = static_cast<int>(std::ceil(within(maxY, clip.y0, clip.y1)));
     int left = static_cast<int>(std::floor(within(minX, clip.x0, clip.x1)));
     int right = static_cast<int>(std::ceil(within(maxX, clip.x0, clip.x1))) - 1;
-    // An upright edge crosses every row at the same column: it narrows the rows once.
+    // An upright edge crosses every row at the same column: it narrows the rows once. A level edge
+    // keeps a row whole or leaves it out, and the rows it leaves out lie beyond it: it shortens the
+    // run of rows once.
     const Edge* moving[4];
+    const Edge* level[4];
     int movingCount = 0;
+    int levelCount = 0;
     for (int i = 0; i < shape.count; ++i) {
         if (edges[i].a != 0 && edges[i].slope == 0) {
             Narrow(edges[i], static_cast<float>(top) + 0.5f, left, right);
+        } else if (edges[i].a == 0) {
+            level[levelCount++] = &edges[i];
         } else {
             moving[movingCount++] = &edges[i];
         }
     }
     if (left > right) return;
+    auto leftOut = [&](int y) {
+        for (int i = 0; i < levelCount; ++i) {
+            int first = left;
+            int last = right;
+            Narrow(*level[i], static_cast<float>(y) + 0.5f, first, last);
+            if (first > last) return true;
+        }
+        return false;
+    };
+    while (top < bottom && leftOut(top)) ++top;
+    while (bottom > top && leftOut(bottom - 1)) --bottom;
     for (int y = top; y < bottom; ++y) {
         float yc = static_cast<float>(y) + 0.5f;
         int first = left;
