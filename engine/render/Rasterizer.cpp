@@ -679,6 +679,30 @@ void ShadeTexels(const Packed* top, const Packed* bottom, unsigned fy, const Tin
     }
 }
 
+// count coverage values in one tint, premultiplied: four at a time where the processor can. An
+// uncovered pixel shades clear, which every writer leaves as it is.
+inline void ShadeCoverage(const std::uint8_t* coverage, int count, const Tint& tint, Packed* shaded) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i channels = TintVector(tint);
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= count; i += 4) {
+        std::uint32_t four;
+        std::memcpy(&four, coverage + i, 4);
+        if (four == 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(shaded + i), zero);
+            continue;
+        }
+        // Each coverage value on the four channels of its pixel.
+        const __m128i words = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), zero);
+        const __m128i pairs = _mm_unpacklo_epi16(words, words);
+        const Wide spread{_mm_unpacklo_epi32(pairs, pairs), _mm_unpackhi_epi32(pairs, pairs)};
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(shaded + i), Packed4(Tinted(spread, channels)));
+    }
+#endif
+    for (; i < count; ++i) shaded[i] = coverage[i] == 0 ? 0 : Apply(coverage[i] * 0x01010101u, tint);
+}
+
 // A span whose pixels land on texel centres one to one (art drawn at its own size on whole pixels):
 // each pixel takes its texel, blended between the two rows only when they are apart. Texels that
 // need no change go to the writer straight from the texture's row.
@@ -1059,14 +1083,15 @@ void Rasterizer::BlitMask(const CoverageMask& mask, int x, int y, gui::Color col
     if (grey) r = g = b = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
     Tint tint = TintOf(r, g, b, color.a);
     auto blit = [&](auto& writer) {
+        Packed shaded[kChunk];
         for (int row = area.y0; row < area.y1; ++row) {
             gui::Color32* pixels = frame_.Row(row);
             writer.StartRow(row);
             const std::uint8_t* coverage = mask.values.data() + static_cast<std::size_t>(row - y) * mask.width;
-            for (int column = area.x0; column < area.x1; ++column) {
-                unsigned cover = coverage[column - x];
-                if (cover == 0) continue;
-                writer.Put(pixels, column, Apply(cover * 0x01010101u, tint));
+            for (int column = area.x0; column < area.x1; column += kChunk) {
+                const int count = std::min(kChunk, area.x1 - column);
+                ShadeCoverage(coverage + (column - x), count, tint, shaded);
+                writer.PutSpan(pixels, column, count, shaded);
             }
         }
     };
