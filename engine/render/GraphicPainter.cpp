@@ -29,6 +29,7 @@ struct Picture {
     std::shared_ptr<const gui::Texture> texture;
     PixelRect texels;
     bool repeat = false;
+    const gui::Image* image = nullptr;  // the graphic, when it is an image
 };
 
 bool Inside01(gui::Rect uv) { return uv.XMin() >= 0 && uv.YMin() >= 0 && uv.XMax() <= 1 && uv.YMax() <= 1; }
@@ -36,11 +37,11 @@ bool Inside01(gui::Rect uv) { return uv.XMin() >= 0 && uv.YMin() >= 0 && uv.XMax
 Picture PictureOf(const gui::Graphic& graphic) {
     if (const auto* image = dynamic_cast<const gui::Image*>(&graphic)) {
         const std::shared_ptr<gui::Sprite>& sprite = image->GetSprite();
-        if (!sprite) return {};
-        if (!sprite->GetTexture()) return {PlaceholderArt::For(*sprite), {}};
+        if (!sprite) return {{}, {}, false, image};
+        if (!sprite->GetTexture()) return {PlaceholderArt::For(*sprite), {}, false, image};
         gui::Rect r = sprite->PixelRect();
         auto whole = [](float v) { return static_cast<int>(std::lround(v)); };
-        return {sprite->GetTexture(), {whole(r.XMin()), whole(r.YMin()), whole(r.XMax()), whole(r.YMax())}};
+        return {sprite->GetTexture(), {whole(r.XMin()), whole(r.YMin()), whole(r.XMax()), whole(r.YMax())}, false, image};
     }
     if (const auto* raw = dynamic_cast<const gui::RawImage*>(&graphic))
         return {raw->GetTexture(), {}, !Inside01(raw->UvRect())};
@@ -104,8 +105,8 @@ void GraphicPainter::PaintMesh(gui::Graphic& graphic, const FrameMapping& map, c
     Picture picture = PictureOf(graphic);
     RasterState state{item.clip, PremultipliedTextures::View(picture.texture), nullptr, look.grey, picture.texels,
                       picture.repeat || look.movesTexture, look.opaque, look.Stencil()};
-    if (const auto* image = dynamic_cast<const gui::Image*>(&graphic);
-        image && image->Type() == gui::ImageType::Tiled && !look.movesTexture && PaintRepeated(*image, map, item, state))
+    if (picture.image && picture.image->Type() == gui::ImageType::Tiled && !look.movesTexture &&
+        PaintRepeated(*picture.image, map, item, state))
         return;
     const std::vector<gui::UiVertex>& vertices = mesh.Vertices();
     const std::vector<std::uint32_t>& indices = mesh.Indices();
