@@ -129,7 +129,7 @@ void Canvas::Refresh() {
 
 void Canvas::OnCreate() {
     GuiFrame::Track(*this);
-    if (!GetComponent<LayoutRect>()) Owner().AddComponent<LayoutRect>();
+    LayoutRect::AddTo(Owner());
 }
 
 void Canvas::OnEnabled() { Refresh(); }

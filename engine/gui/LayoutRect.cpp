@@ -58,6 +58,14 @@ LayoutRect::~LayoutRect() { ++generation; }
 
 LayoutRect* LayoutRect::Of(const SceneObject& object) { return object.GetComponent<LayoutRect>(); }
 
+LayoutRect& LayoutRect::AddTo(SceneObject& object) {
+    if (LayoutRect* rect = Of(object)) return *rect;
+    ChangeBatch batch;
+    auto* rect = object.AddComponent<LayoutRect>();
+    rect->LayOutChildren(Rect{});
+    return *rect;
+}
+
 LayoutRect* LayoutRect::ParentLayout() const {
     SceneObject* parent = Owner().Parent();
     return parent ? parent->GetComponent<LayoutRect>() : nullptr;

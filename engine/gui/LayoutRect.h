@@ -40,6 +40,9 @@ public:
 
     // The object's layout rectangle, or null.
     static LayoutRect* Of(const SceneObject& object);
+    // The object's layout rectangle, added when it has none. Children placed while it had none were
+    // placed against the empty rectangle it counted as: they keep those anchored positions.
+    static LayoutRect& AddTo(SceneObject& object);
 
     Vec2 AnchorMin() const { return anchorMin_; }
     Vec2 AnchorMax() const { return anchorMax_; }

@@ -6,6 +6,7 @@
 
 #include "LayoutFixture.h"
 #include "engine/core/SceneManager.h"
+#include "engine/gui/Screen.h"
 #include "engine/layout/LayoutLint.h"
 #include "engine/layout/LayoutScenes.h"
 #include "support/LogCapture.h"
@@ -85,6 +86,42 @@ TEST_F(LayoutScenesTest, LintReportsEachFaultyLayoutAndSkipsOtherFiles) {
     EXPECT_THAT(faults[1], HasSubstr("\"UI/Broken.json\" is not valid JSON"));
     EXPECT_THAT(faults[2], HasSubstr("The layout \"UI/Typo\""));
     EXPECT_THAT(faults[2], HasSubstr("the component type \"Test.Prob\" is unknown"));
+}
+
+// A canvas root that states no rectangle of its own: its children's anchors still hold against
+// the screen, whatever size the screen has when the scene loads.
+TEST_F(LayoutScenesTest, ChildrenOfACanvasRootWithoutARectangleSitAtTheirAnchorsOnTheScreen) {
+    Put("Scenes/Hud.json", R"({"layout": "scene", "roots": [{"name": "Hud", "components": [{"type": "Canvas"}],
+      "children": [
+        {"name": "Pause", "rect": {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
+                                   "anchoredPosition": [-16, -16], "sizeDelta": [88, 88]}},
+        {"name": "Floor", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "sizeDelta": [0, 120]},
+         "children": [{"name": "Bin", "rect": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
+                                               "anchoredPosition": [20, 0], "sizeDelta": [40, 40]}}]}
+      ]}]})");
+    LayoutScenes::Register("Hud");
+    struct Case {
+        int width, height;
+        float scale;  // screen pixels per canvas unit
+    };
+    const Case cases[] = {{750, 1334, 1}, {1125, 2436, 1.5f}, {1536, 2048, 2048.0f / 1334}};
+    auto expectAnchored = [](const SceneObject& hud, const Case& c, const std::string& what) {
+        using engine::gui::LayoutRect;
+        const engine::Vec3 pauseTopRight = LayoutRect::Of(*hud.Find("Pause"))->WorldCorners()[2];
+        EXPECT_NEAR(pauseTopRight.x, c.width - 16 * c.scale, 0.01f) << what;
+        EXPECT_NEAR(pauseTopRight.y, c.height - 16 * c.scale, 0.01f) << what;
+        const engine::Vec3 binBottomLeft = LayoutRect::Of(*hud.Find("Floor/Bin"))->WorldCorners()[0];
+        EXPECT_NEAR(binBottomLeft.x, 20 * c.scale, 0.01f) << what;
+        EXPECT_NEAR(binBottomLeft.y, 40 * c.scale, 0.01f) << what;
+    };
+    for (const Case& c : cases) {
+        engine::gui::Screen::SetSize(c.width, c.height);
+        engine_.LoadSceneNow("Hud");
+        const SceneObject& hud = *SceneManager::ActiveScene().RootObjects().front();
+        expectAnchored(hud, c, "loaded at " + std::to_string(c.width) + " x " + std::to_string(c.height));
+        engine::gui::Screen::SetSize(750, 1334);
+        expectAnchored(hud, cases[0], "refitted to the reference after loading at " + std::to_string(c.width));
+    }
 }
 
 }  // namespace

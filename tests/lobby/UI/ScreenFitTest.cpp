@@ -33,10 +33,10 @@ protected:
         fit->BottomMargin = bottomMargin;
         fit->GameArea = Rect("GameArea", canvas);
         fit->SafeArea = Rect("SafeArea", &fit->GameArea->Owner());
-        fit->TopEdge = Edge("TopEdge", canvas, {0, 1}, {1, 1});
-        fit->BottomEdge = Edge("BottomEdge", canvas, {0, 0}, {1, 0});
-        fit->LeftEdge = Edge("LeftEdge", canvas, {0, 0}, {0, 1});
-        fit->RightEdge = Edge("RightEdge", canvas, {1, 0}, {1, 1});
+        fit->TopEdge = Edge("TopEdge", canvas, {0, 1}, {1, 1}, {0.5f, 1});
+        fit->BottomEdge = Edge("BottomEdge", canvas, {0, 0}, {1, 0}, {0.5f, 0});
+        fit->LeftEdge = Edge("LeftEdge", canvas, {0, 0}, {0, 1}, {0, 0.5f});
+        fit->RightEdge = Edge("RightEdge", canvas, {1, 0}, {1, 1}, {1, 0.5f});
         canvas->SetActive(true);
         runner_.Frames(2);
         return *fit;
@@ -46,9 +46,12 @@ protected:
         object->AddComponent<LayoutRect>();
         return LayoutRect::Of(*object);
     }
-    static LayoutRect* Edge(const char* name, SceneObject* parent, engine::Vec2 min, engine::Vec2 max) {
+    // A bar along one edge, growing inwards from it, as the lobby's canvas has them.
+    static LayoutRect* Edge(const char* name, SceneObject* parent, engine::Vec2 min, engine::Vec2 max, engine::Vec2 pivot) {
         LayoutRect* edge = Rect(name, parent);
         edge->SetAnchors(min, max);
+        edge->SetPivot(pivot);
+        edge->SetSizeDelta({0, 0});
         edge->Owner().SetActive(false);
         return edge;
     }
@@ -75,8 +78,17 @@ TEST_F(ScreenFitTest, GameAreaAndBarsFollowTheScreensAspect) {
         EXPECT_EQ(fit.BottomEdge->Owner().ActiveSelf(), bars == "tb") << screen;
         EXPECT_EQ(fit.LeftEdge->Owner().ActiveSelf(), bars == "lr") << screen;
         EXPECT_EQ(fit.RightEdge->Owner().ActiveSelf(), bars == "lr") << screen;
-        if (bars == "tb") { EXPECT_NEAR(fit.TopEdge->Size().y, c.bar, kTolerance) << screen; }
-        if (bars == "lr") { EXPECT_NEAR(fit.LeftEdge->Size().x, c.bar, kTolerance) << screen; }
+        // A shown bar lies on its edge of the screen (an overlay canvas's world units are pixels).
+        if (bars == "tb") {
+            EXPECT_NEAR(fit.TopEdge->Size().y, c.bar, kTolerance) << screen;
+            EXPECT_NEAR(fit.TopEdge->WorldCorners()[1].y, c.height, kTolerance) << screen;
+            EXPECT_NEAR(fit.BottomEdge->WorldCorners()[0].y, 0, kTolerance) << screen;
+        }
+        if (bars == "lr") {
+            EXPECT_NEAR(fit.LeftEdge->Size().x, c.bar, kTolerance) << screen;
+            EXPECT_NEAR(fit.LeftEdge->WorldCorners()[0].x, 0, kTolerance) << screen;
+            EXPECT_NEAR(fit.RightEdge->WorldCorners()[2].x, c.width, kTolerance) << screen;
+        }
         fit.Owner().Destroy();
         runner_.Frames(1);
     }
