@@ -188,12 +188,13 @@ TEST_F(WsClientConnectionTest, OnlyAddressesThatPassTheRuleOpen) {
         std::string caFile;
         bool loopback;
         Outcome outcome;
+        const FakeWsServer* opens = nullptr;  // the server that sees the opening
     };
     const std::vector<Case> cases = {
-        {"wss with the fake's authority", secure.Url(), good.CertFile().string(), false, Outcome::Opens},
+        {"wss with the fake's authority", secure.Url(), good.CertFile().string(), false, Outcome::Opens, &secure},
         {"wss from an unknown authority", unknownAuthority.Url(), good.CertFile().string(), false, Outcome::NeverOpens},
         {"wss with a certificate for another name", wrongName.Url(), misnamed.CertFile().string(), false, Outcome::NeverOpens},
-        {"ws to loopback with the setting", plain.Url(), "", true, Outcome::Opens},
+        {"ws to loopback with the setting", plain.Url(), "", true, Outcome::Opens, &plain},
         {"ws to loopback without the setting", plain.Url(), "", false, Outcome::Disabled},
         {"ws to another host", "ws://localhost:" + port + "/", "", true, Outcome::Disabled},
         {"ws to a look-alike host", "ws://127.0.0.1.example.com:" + port + "/", "", true, Outcome::Disabled},
@@ -210,7 +211,8 @@ TEST_F(WsClientConnectionTest, OnlyAddressesThatPassTheRuleOpen) {
         client.Connect();
         switch (c.outcome) {
             case Outcome::Opens:
-                EXPECT_TRUE(StepUntil([&] { return opened_ == 1; }));
+                // The client may read the handshake's answer before the server's thread counts it.
+                EXPECT_TRUE(StepUntil([&] { return opened_ == 1 && c.opens->Opened() == 1; }));
                 break;
             case Outcome::NeverOpens:
                 EXPECT_TRUE(StepUntil([&] { return closed_ == 1; }));
