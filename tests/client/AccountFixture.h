@@ -75,13 +75,15 @@ protected:
         });
     }
 
-    // Steps frames, giving the network a moment between them, until the condition holds; false when
-    // a few real seconds pass first.
+    // Steps frames of no time, giving the network a moment between them, until the condition holds;
+    // false when a few real seconds pass first. No game time passes, so a loaded machine's slow reply
+    // never meets the requests' time-out.
     bool StepUntil(const std::function<bool()>& condition) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        engine::HeadlessRunner frames(*engine_, 0.0f);
         while (!condition()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
-            runner_->Frames(1);
+            frames.Frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return true;

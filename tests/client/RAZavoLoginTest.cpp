@@ -47,7 +47,9 @@ TEST_F(RAZavoLoginTest, EveryRequestPostsItsFieldsFormEncodedAndInOrder) {
     bool bound = false;
     RAZavoLogin::Login("player_one", "p+ss=&?#", results.Callback());
     ASSERT_TRUE(StepUntil([&] { return results.got.size() == 1; }));
+    // One at a time: two posts in flight together may reach the service in either order.
     RAZavoLogin::QuickLogin(results.Callback());
+    ASSERT_TRUE(StepUntil([&] { return results.got.size() == 2; }));
     RAZavoLogin::Register("new_player", "secret", results.Callback());
     ASSERT_TRUE(StepUntil([&] { return results.got.size() == 3; }));
     // The visitor and registration replies carried no token.
