@@ -5,9 +5,9 @@
 //
 // A template ("UI/MainBoard") is placed on a screen canvas of the reference resolution, over a grey
 // checker so that what it leaves clear or dims shows; a toast template shows a sample message. A
-// scene is loaded by name ("Boot", "Lobby", or any layout file under Scenes/). With --level (only with
-// the scene "Restaurant") the game boots, with its tutorial marked finished, and enters that level of
-// the level tables. N frames run (default 1) at 60 frames a second before the picture is taken.
+// scene is loaded by name ("Boot" or any layout file under Scenes/). "Lobby" is entered through the
+// boot, as a returning player (tutorial finished) sees it. With --level (only with the scene
+// "Restaurant") the game boots the same way and enters that level of the level tables. N frames run (default 1) at 60 frames a second before the picture is taken.
 // Saves go to a temporary directory that is removed
 // afterwards. Exits with 2 for a bad command line, 1 when the template, scene or file fails.
 
@@ -172,24 +172,31 @@ void PaintChecker(engine::render::FrameBuffer& frame) {
     }
 }
 
-// Boots the game and enters the level once the lobby is up, with the tutorial finished so the level
-// shows as a returning player sees it.
-void ShowLevel(engine::Engine& engine, int levelId) {
-    if (!fourkitchens::LevelEntry::Exists(levelId)) throw std::runtime_error(fourkitchens::LevelEntry::UnknownLevel(levelId));
+// Boots the game as a returning player's, with the tutorial finished, and runs frames until `sceneName`
+// is up: the lobby and the levels show their texts and data only after the boot.
+void BootInto(engine::Engine& engine, std::string_view sceneName) {
     engine::SceneManager::SceneLoaded().Add([](engine::Scene& scene, engine::LoadMode) {
         if (scene.Name() == fourkitchens::kLobbyScene && GlobalData::Ins()) GlobalData::Ins()->IsFinishGuidance(true);
     });
-    fourkitchens::LevelEntry::EnterAfterBoot(levelId);
     engine.LoadSceneNow(fourkitchens::kBootScene);
     engine::HeadlessRunner runner(engine);
-    for (int frame = 0; frame < kBootFrames && engine::SceneManager::ActiveScene().Name() != fourkitchens::kRestaurantScene;
-         ++frame)
+    for (int frame = 0; frame < kBootFrames && engine::SceneManager::ActiveScene().Name() != sceneName; ++frame)
         runner.Frames(1);
-    // The level's set-up runs before its first frame.
+    // The scene's set-up runs before its first frame.
     runner.Frames(1);
 }
 
+void ShowLevel(engine::Engine& engine, int levelId) {
+    if (!fourkitchens::LevelEntry::Exists(levelId)) throw std::runtime_error(fourkitchens::LevelEntry::UnknownLevel(levelId));
+    fourkitchens::LevelEntry::EnterAfterBoot(levelId);
+    BootInto(engine, fourkitchens::kRestaurantScene);
+}
+
 void ShowScene(engine::Engine& engine, const std::string& name) {
+    if (name == fourkitchens::kLobbyScene) {
+        BootInto(engine, name);
+        return;
+    }
     if (!engine::SceneManager::IsRegistered(name)) engine::layout::LayoutScenes::Register(name);
     engine.LoadSceneNow(name);
 }

@@ -118,8 +118,11 @@ TEST_F(UiShot, ShowsTheDimmingBackdropOverTheCheckerAndTheToastWithItsSample) {
 TEST_F(UiShot, RendersTheLobbyAtThePortraitSizes) {
     for (const char* size : {"750x1334", "1080x2400"}) {
         const std::filesystem::path out = dir_ / "lobby.png";
-        const Outcome run = Run(std::string("--scene Lobby --size ") + size + " --out " + out.string());
+        // Long enough for the shop buttons to show their state: their texts come from the boot's dictionaries.
+        const Outcome run = Run(std::string("--scene Lobby --frames 120 --size ") + size + " --out " + out.string());
         ASSERT_EQ(run.status, 0) << size << ": " << run.output;
+        EXPECT_THAT(run.output, HasSubstr("Scene \"Boot\" loaded")) << size;
+        EXPECT_THAT(run.output, testing::Not(HasSubstr("Scene \"Restaurant\" loaded"))) << size << ": the first run's level";
         EXPECT_THAT(run.output, testing::Not(HasSubstr("[error]"))) << size;
         EXPECT_TRUE(std::filesystem::exists(out)) << size;
     }
