@@ -12,7 +12,8 @@ inline constexpr const char* kLobbyScene = "Lobby";
 inline constexpr const char* kRestaurantScene = "Restaurant";
 
 // Registers the game's component types and scenes (each built from its layout file) with the running
-// engine, the boot scene first, and points layout files' references at the localized resources.
+// engine, the boot scene first, with the shaders and the picture and sound loaders they use, and points
+// layout files' references at the localized resources.
 void RegisterGameScenes();
 
 }  // namespace fourkitchens

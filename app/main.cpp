@@ -20,10 +20,8 @@
 #include "engine/io/PrefStoreError.h"
 #include "engine/io/SqlitePrefStore.h"
 #include "engine/platform/Desktop.h"
-#include "engine/render/ImageAssets.h"
 #include "engine/render/Png.h"
 #include "engine/render/ScreenFrame.h"
-#include "engine/render/UiShaders.h"
 
 namespace {
 
@@ -99,8 +97,6 @@ int main(int argc, char** argv) {
         std::cerr << "fourkitchens: " << error.what() << "\n";
         return kUsageError;
     }
-    engine::render::UiShaders::Register();
-    engine::render::ImageAssets::Register();
     if (options.screenshot) engine::render::ScreenFrame::Enable();
     RegisterGameScenes();
     if (options.level) LevelEntry::EnterAfterBoot(*options.level);

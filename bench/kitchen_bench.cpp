@@ -15,11 +15,8 @@
 #include "engine/gui/Graphic.h"
 #include "engine/gui/Screen.h"
 #include "engine/io/TempDir.h"
-#include "engine/platform/AudioAssets.h"
 #include "engine/render/FrameBuffer.h"
-#include "engine/render/ImageAssets.h"
 #include "engine/render/SceneRenderer.h"
-#include "engine/render/UiShaders.h"
 #include "kitchen/FinishAnimCtrl.h"
 #include "kitchen/HallFourBoard.h"
 #include "kitchen/HallSceneManager.h"
@@ -52,9 +49,6 @@ public:
         runner_ = std::make_unique<engine::HeadlessRunner>(*engine_, kFrame);
         engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
         engine::gui::Screen::SetSize(750, 1334);
-        engine::render::UiShaders::Register();
-        engine::render::ImageAssets::Register();
-        engine::platform::AudioAssets::Register();
         fourkitchens::RegisterGameScenes();
         engine_->LoadSceneNow(fourkitchens::kBootScene);
         runner_->Frames(2);

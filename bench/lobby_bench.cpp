@@ -12,9 +12,7 @@
 #include "engine/gui/Screen.h"
 #include "engine/io/TempDir.h"
 #include "engine/render/FrameBuffer.h"
-#include "engine/render/ImageAssets.h"
 #include "engine/render/SceneRenderer.h"
-#include "engine/render/UiShaders.h"
 #include "lobby/UI/MainBoard.h"
 #include "progress/GlobalData.h"
 
@@ -29,8 +27,6 @@ class Lobby {
 public:
     Lobby() : engine_(Options(data_)) {
         engine::gui::Screen::SetSize(kWidth, kHeight);
-        engine::render::UiShaders::Register();
-        engine::render::ImageAssets::Register();
         fourkitchens::RegisterGameScenes();
         engine_.LoadSceneNow(fourkitchens::kBootScene);
         engine_.Step(kFrame);
@@ -90,8 +86,6 @@ void BM_BootToFirstLobbyFrame(benchmark::State& state) {
         options.dataDir = data.Path();
         engine::Engine engine(std::move(options));
         engine::gui::Screen::SetSize(kWidth, kHeight);
-        engine::render::UiShaders::Register();
-        engine::render::ImageAssets::Register();
         fourkitchens::RegisterGameScenes();
         engine.LoadSceneNow(fourkitchens::kBootScene);
         while (engine::SceneManager::ActiveScene().Name() != fourkitchens::kLobbyScene) engine.Step(kFrame);

@@ -38,13 +38,10 @@
 #include "engine/io/TempDir.h"
 #include "engine/layout/LayoutScenes.h"
 #include "engine/layout/Template.h"
-#include "engine/platform/AudioAssets.h"
 #include "engine/platform/ScreenSettings.h"
 #include "engine/render/FrameBuffer.h"
-#include "engine/render/ImageAssets.h"
 #include "engine/render/Png.h"
 #include "engine/render/SceneRenderer.h"
-#include "engine/render/UiShaders.h"
 #include "engine/res/BuiltinResources.h"
 #include "lobby/UI/CommonTip.h"
 #include "progress/GlobalData.h"
@@ -211,9 +208,6 @@ int Shoot(const Options& options) {
     engine::Engine engine(std::move(engineOptions));
     engine::gui::Screen::SetSize(options.width, options.height);
     if (options.safeArea) engine::gui::Screen::SetSafeArea(*options.safeArea);
-    engine::render::UiShaders::Register();
-    engine::render::ImageAssets::Register();
-    engine::platform::AudioAssets::Register();
     // Templates name the game's component types as scenes do.
     fourkitchens::RegisterGameScenes();
     if (options.level) {

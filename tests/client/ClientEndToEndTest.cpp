@@ -32,8 +32,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/gui/Screen.h"
 #include "engine/io/HttpTransport.h"
-#include "engine/platform/AudioAssets.h"
-#include "engine/render/ImageAssets.h"
 #include "progress/GlobalData.h"
 #include "support/FreshDataDir.h"
 #include "support/StartedClient.h"
@@ -61,8 +59,6 @@ protected:
         engine::io::HttpTransport::Install(*engine_);
         runner_ = std::make_unique<engine::HeadlessRunner>(*engine_, 0.25f);
         engine::gui::Screen::SetSize(750, 1334);
-        engine::render::ImageAssets::Register();
-        engine::platform::AudioAssets::Register();
         fourkitchens::RegisterGameScenes();
         engine_->LoadSceneNow(fourkitchens::kBootScene);
     }

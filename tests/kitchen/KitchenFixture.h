@@ -15,9 +15,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/gui/Screen.h"
 #include "engine/res/TextAsset.h"
-#include "engine/platform/AudioAssets.h"
-#include "engine/render/ImageAssets.h"
-#include "engine/render/UiShaders.h"
 #include "framework/UI/Utils.h"
 #include "kitchen/DoubleClickButton.h"
 #include "kitchen/HallSceneManager.h"
@@ -41,9 +38,6 @@ class KitchenFixture : public progress_test::EngineFixture {
 protected:
     KitchenFixture() : runner_(*engine_, kFrameSeconds), taps_(runner_) {
         engine::gui::Screen::SetSize(750, 1334);
-        engine::render::UiShaders::Register();
-        engine::render::ImageAssets::Register();
-        engine::platform::AudioAssets::Register();
         fourkitchens::RegisterGameScenes();
         sceneLoads_ = engine::SceneManager::SceneLoaded().Add(
             [this](engine::Scene& scene, engine::LoadMode) { loaded_.push_back(scene.Name()); });

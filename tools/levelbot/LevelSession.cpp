@@ -9,9 +9,6 @@
 #include "engine/gui/Screen.h"
 #include "engine/io/MemoryPrefStore.h"
 #include "engine/io/PrefStore.h"
-#include "engine/platform/AudioAssets.h"
-#include "engine/render/ImageAssets.h"
-#include "engine/render/UiShaders.h"
 #include "kitchen/LevelFailDialog.h"
 #include "kitchen/LevelSucceedDialog.h"
 #include "kitchen/ModWindowDialog.h"
@@ -56,9 +53,6 @@ LevelSession::LevelSession(std::uint64_t seed) {
     engine_ = std::make_unique<engine::Engine>(std::move(options));
     runner_ = std::make_unique<engine::HeadlessRunner>(*engine_);
     engine::gui::Screen::SetSize(750, 1334);
-    engine::render::UiShaders::Register();
-    engine::render::ImageAssets::Register();
-    engine::platform::AudioAssets::Register();
     fourkitchens::RegisterGameScenes();
     engine_->LoadSceneNow(fourkitchens::kBootScene);
     for (int frame = 0; frame < kLoadFrames && !ActiveSceneIs(fourkitchens::kLobbyScene); ++frame) runner_->Frames(1);
