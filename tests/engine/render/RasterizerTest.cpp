@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -137,6 +140,70 @@ TEST(Rasterizer, SamplesATextureWithinItsTexelBlock) {
     r.DrawTriangle(a, b, c, state);
     r.DrawTriangle(c, d, a, state);
     EXPECT_GT(frame.Pixel(15, 2).b, 100);
+}
+
+TEST(Rasterizer, AnUprightRectangleDrawsTheSamePixelsAsItsTwoTriangles) {
+    // Texels that all differ, some translucent (premultiplied).
+    std::vector<std::uint32_t> texels(20 * 16);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            const std::uint32_t a = (x + y) % 3 == 0 ? 255 : 90 + 8 * x;
+            texels[static_cast<std::size_t>(y * 20 + x)] = a << 24 | (200 * a / 255) << 16 | (15 * y * a / 255) << 8 | 12 * x * a / 255;
+        }
+    }
+    const engine::gui::StencilSettings stencil{1, engine::gui::CompareFunction::Equal, engine::gui::StencilOp::IncrementSaturate};
+    struct Case {
+        const char* what;
+        float x0, y0, x1, y1;  // the corner at u0 v1, then the one at u1 v0
+        float u0, v0, u1, v1;
+        Color color;
+        bool textured;
+        bool grey = false;
+        bool masked = false;
+        PixelRect clip{0, 0, 64, 48};
+    };
+    const Case cases[] = {
+        {"plain, on fractions", 2.3f, 3.7f, 41.6f, 30.2f, 0, 0, 1, 1, {1, 0.5f, 0.25f, 0.6f}, false},
+        {"texel for pixel", 4, 5, 24, 21, 0, 0, 1, 1, Color::White(), true},
+        {"texel for pixel, tinted and grey", 4, 5, 24, 21, 0, 0, 1, 1, {1, 0.5f, 0.25f, 0.6f}, true, true},
+        {"stretched", 1.5f, 2.25f, 61.5f, 45.75f, 0, 0, 1, 1, Color::White(), true},
+        {"shrunk, on fractions", 3.4f, 6.6f, 13.1f, 14.9f, 0, 0, 1, 1, Color::White(), true},
+        {"part of the texture, mirrored", 50.5f, 40, 10, 4.5f, 0.2f, 0.1f, 0.7f, 0.9f, Color::White(), true},
+        {"clipped", -7.5f, -3, 70, 52.5f, 0, 0, 1, 1, Color::White(), true, false, false, {5, 7, 40, 33}},
+        {"under a stencil test", 2.5f, 1, 60, 44.5f, 0, 0, 1, 1, {1, 1, 1, 0.7f}, true, false, true},
+        {"under a stencil test, plain", 2.5f, 1, 60, 44.5f, 0, 0, 1, 1, {1, 1, 1, 1}, false, false, true},
+    };
+    for (const Case& c : cases) {
+        RasterState state{c.clip, {}, nullptr, c.grey, {}};
+        if (c.textured) state.texture = TexelView{texels.data(), 20, 16};
+        if (c.masked) state.stencil = &stencil;
+        const RasterVertex a = At(c.x0, c.y1, c.color, c.u0, c.v0), b = At(c.x0, c.y0, c.color, c.u0, c.v1),
+                           d = At(c.x1, c.y1, c.color, c.u1, c.v0), e = At(c.x1, c.y0, c.color, c.u1, c.v1);
+        auto draw = [&](bool asRect) {
+            FrameBuffer frame(64, 48, {40, 80, 120, 255});
+            for (int i = 0; i < 64 * 48; ++i) frame.Stencil()[i] = static_cast<std::uint8_t>((i % 64 / 3 + i / 64) % 3);
+            Rasterizer r(frame);
+            if (asRect) {
+                r.DrawRect(a, b, e, d, state);
+            } else {
+                r.DrawTriangle(a, b, e, state);
+                r.DrawTriangle(e, d, a, state);
+            }
+            return frame;
+        };
+        FrameBuffer rect = draw(true);
+        FrameBuffer triangles = draw(false);
+        // The same pixels; their colours may round apart by a level, the second triangle's texture
+        // coordinates being stepped from other corners.
+        int apart = 0;
+        for (std::size_t i = 0; i < rect.Pixels().size(); ++i) {
+            const Color32 p = rect.Pixels()[i], q = triangles.Pixels()[i];
+            apart = std::max({apart, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
+        }
+        EXPECT_LE(apart, 1) << c.what;
+        EXPECT_EQ(std::memcmp(rect.Stencil(), triangles.Stencil(), 64 * 48), 0) << c.what;
+        EXPECT_GT(CountDiffering(rect, {40, 80, 120, 255}), 0) << c.what;
+    }
 }
 
 TEST(Rasterizer, InterpolatesVertexColours) {
