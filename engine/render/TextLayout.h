@@ -33,8 +33,8 @@ struct TextBox {
 // after its last space, or between CJK characters (not before closing punctuation), or, for a word
 // wider than the box, inside it. Spaces at the end of a line hang past the edge. A box without width
 // never wraps, nor does a box told not to. Lines that do not fit the box's height still show unless
-// the box truncates. Only the first visibleLimit
-// characters (all with -1; tags do not count) get glyphs.
+// the box truncates. Only the first visibleLimit characters (all with -1; tags do not count) get
+// glyphs.
 class TextLayout {
 public:
     // pixelsPerUnit turns the characters' sizes into pixel sizes.

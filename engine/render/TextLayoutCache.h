@@ -14,8 +14,8 @@ namespace engine::render {
 class GlyphCache;
 
 // Texts laid out in earlier frames (at their best-fit size when they ask for one), kept per text
-// until its content, colour, size, box, overflow, scale or visible part changes, or the glyphs it points at are rebuilt: an unchanged text is neither parsed
-// nor laid out again, and allocates nothing.
+// until its content, colour, size, box, overflow, scale or visible part changes, or the glyphs it
+// points at are rebuilt: an unchanged text is neither parsed nor laid out again, and allocates nothing.
 class TextLayoutCache {
 public:
     static const std::vector<PlacedGlyph>& Get(const gui::Text& text, gui::Color color, float scale, const TextBox& box,
