@@ -109,7 +109,7 @@ void DorviAdInfo::GetReward(std::function<void(bool)> onDone) {
 
 void DorviAdInfo::MergeQRCode() {
     if (ADUrl.empty() || !ADTexture) return;
-    QRCodeTexture = ZOdirid::QR::QRGenerator::EncodeString(ADUrl, engine::gui::Color{0, 0, 0, 1}, engine::gui::Color{1, 1, 1, 1});
+    QRCodeTexture = ZOdirid::QR::QRGenerator::EncodeString(ADUrl);
 }
 
 }  // namespace GameClient

@@ -23,7 +23,7 @@ void QRCodeDialog::OnUIShowArgs(const std::string& url) {
     url_ = url;
     engine::gui::RawImage* image = imgQRCode.Get();
     if (!image || url.empty()) return;
-    image->SetTexture(ZOdirid::QR::QRGenerator::EncodeString(url, engine::gui::Color{0, 0, 0, 1}, engine::gui::Color{1, 1, 1, 1}));
+    image->SetTexture(ZOdirid::QR::QRGenerator::EncodeString(url));
 }
 
 void QRCodeDialog::OnBackClick() {
