@@ -12,6 +12,7 @@
 #include "engine/res/TextAsset.h"
 #include "framework/DecimalText.h"
 #include "progress/GlobalData.h"
+#include "progress/LevelNumbering.h"
 
 namespace fourkitchens {
 
@@ -19,7 +20,6 @@ namespace {
 
 // A level id is its restaurant's number followed by four digits.
 constexpr int kRestaurantDivisor = 10000;
-constexpr int kRestaurants = 4;
 
 engine::MulticastDelegate<void(engine::Scene&, engine::LoadMode)>::Listener& PendingEntry() {
     static engine::MulticastDelegate<void(engine::Scene&, engine::LoadMode)>::Listener listener;
@@ -42,7 +42,7 @@ std::vector<int> LevelEntry::Ids() {
     const auto tables = ZOdirid::Update::UResources::Load<engine::res::TextAsset>("Tables/levelOrderConfig");
     if (!tables) return ids;
     const auto asset = JToken::Parse(tables->Text());
-    for (int restaurant = 1; restaurant <= kRestaurants; ++restaurant) {
+    for (int restaurant = 1; restaurant <= LevelNumbering::RestaurantCount(); ++restaurant) {
         const auto table = (*asset)["restaurant_" + DecimalText(restaurant)];
         const auto rows = table ? (*table)["Values"] : nullptr;
         for (std::int32_t i = 0; rows && i < rows->Count(); ++i) ids.push_back((*(*rows)[i])[0]->AsInt());
