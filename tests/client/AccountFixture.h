@@ -100,11 +100,8 @@ protected:
     // The screen of that class on top of the client's stack, or null.
     template <class Screen>
     Screen* TopScreen() const {
-        const auto& pages = menu_->Pages;
-        if (pages.empty() || pages.back().Groups.empty()) return nullptr;
-        const auto& items = pages.back().Groups.back()->Items;
-        if (items.empty() || !items.back().Instance) return nullptr;
-        return items.back().Instance->GetComponent<Screen>();
+        engine::SceneObject* top = testing_support::TopScreen(*menu_);
+        return top ? top->GetComponent<Screen>() : nullptr;
     }
     // The account dialog on top of the client's stack, or null.
     UI::RAZavoUI* Dialog() const { return TopScreen<UI::RAZavoUI>(); }
