@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,16 +14,14 @@
 #include "engine/io/TempDir.h"
 #include "engine/render/Png.h"
 #include "support/TestMain.h"
+#include "support/ToolRun.h"
 
 using testing::HasSubstr;
 using testing::Not;
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string output;  // stdout and stderr together
-};
+using Outcome = testing_support::ToolRun;
 
 std::string Quoted(const std::string& text) {
     std::string quoted = "'";
@@ -38,14 +35,7 @@ protected:
     Outcome Start(const std::string& arguments, const std::string& environment = "") const {
         const std::filesystem::path game = std::filesystem::path(testing_support::SelfPath()).parent_path() / "fourkitchens";
         // A game that does not stop on its own must not hang the test run.
-        const std::string command = "env " + environment + " timeout 60 " + Quoted(game.string()) + " " + arguments + " 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return {-1, "cannot start " + command};
-        std::string output;
-        char buffer[4096];
-        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-        const int status = pclose(pipe);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+        return testing_support::RunCommand("env " + environment + " timeout 60 " + Quoted(game.string()) + " " + arguments);
     }
 
     const engine::io::TempDir scratch_{"fk-app"};

@@ -11,6 +11,9 @@ struct ToolRun {
     std::string output;
 };
 
+// Runs the shell command line, its standard error joined to its output.
+ToolRun RunCommand(const std::string& command);
+
 // Runs the program of that name built beside the test binary, with the arguments as a shell would
 // split them.
 ToolRun RunBeside(const std::string& program, const std::string& arguments);
