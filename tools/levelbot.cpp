@@ -9,7 +9,6 @@
 // --level with the same seed. Exits with 2 for a bad command line or an unknown level, 1 when the
 // game cannot run.
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -164,13 +163,15 @@ int PlayAll(int seeds) {
     return 0;
 }
 
+// The level is looked up in the game it is then played in: one boot.
 int PlayOne(int levelId, std::uint64_t seed) {
-    const std::vector<int> ids = ShippedLevels();
-    if (std::find(ids.begin(), ids.end(), levelId) == ids.end()) {
+    playing = levelId;
+    levelbot::LevelSession session(seed);
+    if (!fourkitchens::LevelEntry::Exists(levelId)) {
         std::cerr << "levelbot: " << fourkitchens::LevelEntry::UnknownLevel(levelId) << "\n";
         return kUsageError;
     }
-    const levelbot::Outcome outcome = PlayOnce(levelId, seed);
+    const levelbot::Outcome outcome = session.Play(levelId);
     std::cout << Describe(levelId, seed, outcome) << "\n";
     return 0;
 }
