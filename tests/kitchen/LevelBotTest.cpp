@@ -18,9 +18,6 @@
 
 namespace {
 
-// The bot's bound for a level that counts customers, and its margin past a timed level's clock.
-constexpr double kCountedLevelSeconds = 600;
-constexpr double kTimedLevelMargin = 30;
 // A level of restaurant one with the patience side goal.
 constexpr int kPatienceLevel = 11301;
 
@@ -58,11 +55,6 @@ protected:
         for (const engine::Scene* scene : scenes)
             for (const engine::SceneObject* root : scene->Roots()) add(*root);
         return count;
-    }
-    // The bound the bot plays a level within: its clock and a margin, or the customer-level bound.
-    static double Bound(int levelId) {
-        const int levelTime = DataController::Ins()->randomLevelMap().At(levelId).levelTime;
-        return levelTime > 0 ? levelTime + kTimedLevelMargin : kCountedLevelSeconds;
     }
 };
 
@@ -153,7 +145,7 @@ TEST_P(LevelEnds, WithAWinOrAFailInTimeAndNoErrorLogged) {
     testing_support::LogCapture log;
     Enter(levelId);
     levelbot::LevelBot bot(runner_);
-    const levelbot::Outcome outcome = bot.Play(Bound(levelId));
+    const levelbot::Outcome outcome = bot.Play(levelbot::LevelBot::TimeLimit(levelId));
     EXPECT_TRUE(outcome.ended) << outcome.why;
     for (const auto& entry : log.Entries()) EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
 }

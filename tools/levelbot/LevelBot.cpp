@@ -33,6 +33,7 @@
 #include "kitchen/TimeLackDialog.h"
 #include "kitchen/TopBar.h"
 #include "kitchen/TrayStateControl.h"
+#include "progress/DataController.h"
 #include "progress/GlobalData.h"
 #include "progress/GlobalSaveData.h"
 #include "ui/TransformExtensionMethods.h"
@@ -51,6 +52,9 @@ constexpr double kFlightSeconds = 1.0;
 constexpr std::string_view kShowState = "OrderStateControl.OrderShowState";
 // Longer than the long-press time.
 constexpr double kHoldSeconds = 1.2;
+// Game seconds a level may take: a level that counts customers, and the margin past a timed level's clock.
+constexpr double kCountedLevelSeconds = 600;
+constexpr double kTimedLevelMargin = 30;
 
 template <class Station>
 std::string StateOf(const Station& station) {
@@ -268,6 +272,11 @@ void LevelBot::BeforeLevel() {
 }
 
 bool LevelBot::KnowsBoard() { return HallOneBoard::Ins() || HallBoardBase::Ins(); }
+
+double LevelBot::TimeLimit(int levelId) {
+    const int levelTime = DataController::Ins()->randomLevelMap().At(levelId).levelTime;
+    return levelTime > 0 ? levelTime + kTimedLevelMargin : kCountedLevelSeconds;
+}
 
 std::vector<int> LevelBot::OwedDishes() {
     // The most impatient customer's dishes first.

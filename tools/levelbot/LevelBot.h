@@ -39,6 +39,10 @@ public:
     static void BeforeLevel();
     // Whether the running level's board is one the bot knows how to cook on.
     static bool KnowsBoard();
+    // The game seconds the bot may take over a level of the tables before it gives up: a timed
+    // level's clock and a margin (a rescue would add to it), else a bound for a level that counts
+    // customers.
+    static double TimeLimit(int levelId);
 
     // Plays until a win or fail dialog opens, or until timeoutSeconds of game time have passed.
     Outcome Play(double timeoutSeconds);

@@ -12,7 +12,6 @@
 #include "kitchen/LevelFailDialog.h"
 #include "kitchen/LevelSucceedDialog.h"
 #include "kitchen/ModWindowDialog.h"
-#include "progress/DataController.h"
 #include "progress/GlobalData.h"
 
 namespace levelbot {
@@ -24,10 +23,6 @@ constexpr double kStartTime = 1714536000;
 constexpr int kRestaurantDivisor = 10000;
 // Frames the boot and a scene change may take.
 constexpr int kLoadFrames = 30;
-// Game seconds a level may take before the bot gives up on it: a level that counts customers, and
-// the margin past a timed level's clock (a rescue would add to it).
-constexpr double kCountedLevelSeconds = 600;
-constexpr double kTimedLevelMargin = 30;
 
 bool ActiveSceneIs(const char* name) { return engine::SceneManager::ActiveScene().Name() == name; }
 
@@ -76,8 +71,7 @@ Outcome LevelSession::Play(int levelId) {
     Outcome outcome;
     if (LevelBot::KnowsBoard()) {
         LevelBot bot(*runner_);
-        const int levelTime = DataController::Ins()->randomLevelMap().At(levelId).levelTime;
-        outcome = bot.Play(levelTime > 0 ? levelTime + kTimedLevelMargin : kCountedLevelSeconds);
+        outcome = bot.Play(LevelBot::TimeLimit(levelId));
     } else {
         outcome.why = "the bot cannot cook on this restaurant's board";
     }
