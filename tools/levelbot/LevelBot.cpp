@@ -278,6 +278,13 @@ double LevelBot::TimeLimit(int levelId) {
     return levelTime > 0 ? levelTime + kTimedLevelMargin : kCountedLevelSeconds;
 }
 
+bool LevelBot::CloseResult() {
+    const engine::SceneObject* close = nullptr;
+    if (const auto* win = Showing<LevelSucceedDialog>()) close = win->closeBtn.Get();
+    else if (const auto* fail = Showing<LevelFailDialog>()) close = fail->closeBtn.Get();
+    return close && Tap(*close);
+}
+
 std::vector<int> LevelBot::OwedDishes() {
     // The most impatient customer's dishes first.
     std::vector<std::pair<float, int>> byPatience;

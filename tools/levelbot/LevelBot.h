@@ -50,6 +50,8 @@ public:
     // Pointer presses over an object, where it shows on the screen; false when it was pressed too
     // recently (two presses within the double-click time would count as a double click).
     bool Tap(const engine::SceneObject& object);
+    // Taps the close button of the win or fail dialog that shows; false when none shows.
+    bool CloseResult();
 
 private:
     // A dish still owed by a shown order, with the panel that owes it.

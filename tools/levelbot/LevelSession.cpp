@@ -9,9 +9,6 @@
 #include "engine/gui/Screen.h"
 #include "engine/io/MemoryPrefStore.h"
 #include "engine/io/PrefStore.h"
-#include "kitchen/LevelFailDialog.h"
-#include "kitchen/LevelSucceedDialog.h"
-#include "kitchen/ModWindowDialog.h"
 #include "progress/GlobalData.h"
 
 namespace levelbot {
@@ -25,17 +22,6 @@ constexpr int kRestaurantDivisor = 10000;
 constexpr int kLoadFrames = 30;
 
 bool ActiveSceneIs(const char* name) { return engine::SceneManager::ActiveScene().Name() == name; }
-
-// The close button of the result dialog on top, or null.
-engine::SceneObject* ResultClose() {
-    const ModWindowDialog* stack = ModWindowDialog::Ins().Get();
-    if (!stack) return nullptr;
-    for (auto* dialog : stack->Owner().GetComponentsInChildren<LevelSucceedDialog>())
-        if (dialog->Owner().ActiveInHierarchy()) return dialog->closeBtn.Get();
-    for (auto* dialog : stack->Owner().GetComponentsInChildren<LevelFailDialog>())
-        if (dialog->Owner().ActiveInHierarchy()) return dialog->closeBtn.Get();
-    return nullptr;
-}
 
 }  // namespace
 
@@ -68,21 +54,13 @@ Outcome LevelSession::Play(int levelId) {
     engine::SceneManager::LoadScene(fourkitchens::kRestaurantScene);
     runner_->Frames(2);
     ThrowOnFault();
+    LevelBot bot(*runner_);
     Outcome outcome;
-    if (LevelBot::KnowsBoard()) {
-        LevelBot bot(*runner_);
-        outcome = bot.Play(LevelBot::TimeLimit(levelId));
-    } else {
-        outcome.why = "the bot cannot cook on this restaurant's board";
-    }
+    if (LevelBot::KnowsBoard()) outcome = bot.Play(LevelBot::TimeLimit(levelId));
+    else outcome.why = "the bot cannot cook on this restaurant's board";
     ThrowOnFault();
     // Back to the lobby as a player goes: the result dialog's close button, else straight away.
-    if (engine::SceneObject* close = ResultClose()) {
-        LevelBot bot(*runner_);
-        bot.Tap(*close);
-    } else {
-        engine::SceneManager::LoadScene(fourkitchens::kLobbyScene);
-    }
+    if (!bot.CloseResult()) engine::SceneManager::LoadScene(fourkitchens::kLobbyScene);
     for (int frame = 0; frame < kLoadFrames && !ActiveSceneIs(fourkitchens::kLobbyScene); ++frame) runner_->Frames(1);
     ThrowOnFault();
     return outcome;
