@@ -247,7 +247,7 @@ void LevelBot::Answer(const Dialog& dialog) {
     Tap(*dialog.closeBtn);
 }
 
-void LevelBot::UseProfile(bool lessonsSeen) {
+void LevelBot::UseProfile() {
     GlobalData& player = *GlobalData::Ins();
     GlobalSaveData& saved = *player.saveData;
     player.IsFinishGuidance(true);
@@ -257,7 +257,7 @@ void LevelBot::UseProfile(bool lessonsSeen) {
                       &GlobalSaveData::Guidance_SideGoal_BlackFood, &GlobalSaveData::Guidance_SideGoal_Patience,
                       &GlobalSaveData::Guidance_SideGoal_Rubbish, &GlobalSaveData::IsFinishGoodMood,
                       &GlobalSaveData::IsFinishTimeMode, &GlobalSaveData::IsFinishComboTu})
-        (saved.*seen)(lessonsSeen);
+        (saved.*seen)(true);
     for (Stock stock : std::initializer_list<Stock>{&GlobalData::SuperCookerNum, &GlobalData::IncomeDoubleNum, &GlobalData::QuickCookNum,
                        &GlobalData::MagicCandyNum, &GlobalData::MagicDessertNum, &GlobalData::ExtraThreeCustomerNum,
                        &GlobalData::ExtraTimeNum, &GlobalData::ExtraChoiceNum})

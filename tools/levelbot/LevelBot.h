@@ -32,9 +32,9 @@ public:
     // rescues: how many shortage or extra-chance dialogs it answers by buying with diamonds first.
     explicit LevelBot(engine::HeadlessRunner& runner, int rescues = 0) : runner_(runner), rescues_(rescues) {}
 
-    // The player the bot stands for, on a booted game: the tutorial finished, the lessons seen (or
-    // not), every item at the level it has on a new save and no boosters in stock.
-    static void UseProfile(bool lessonsSeen = true);
+    // The player the bot stands for, on a booted game: the tutorial finished, the lessons seen, every
+    // item at the level it has on a new save and no boosters in stock.
+    static void UseProfile();
     // What the lobby does before a level starts: no booster chosen, time at normal speed.
     static void BeforeLevel();
     // Whether the running level's board is one the bot knows how to cook on.
