@@ -374,7 +374,7 @@ engine::Routine Tutorial::DoLongPressGuidance(GuidanceType kind) {
     if (blackFood) MoveTip(otherGuidancePos - offsetGuidance + engine::Vec3{10, 0, 0}, 0.2f, false);
     ShowFingerLater();
     if (engine::gui::Button* circle = CircleButton()) circle->SetEnabled(false);
-    if (engine::SceneObject* press = circleImg ? circleImg->Find("LongPressBtn") : nullptr) press->SetActive(true);
+    if (DoubleClickButton* press = LongPressButton()) press->Owner().SetActive(true);
     if (OrdersGenerator* orders = Orders()) orders->StopAllOrdersPatience();
     OnLongPressEnd(blackFood);
     co_await engine::WaitFor([this] { return !lessonWaiting_; });
