@@ -137,8 +137,19 @@ TEST_F(TutorialLessons, ASpotlightTipResumesTimeAndOtherKindsAreRefusedOrIgnored
     EXPECT_EQ(engine::Time::TimeScale(), 1);
 }
 
+// The lobby's tutorial, stepped by taps on its circle.
+class LobbyTutorial : public lobby_test::LobbyFixture {
+protected:
+    static Tutorial& Lobby() { return *LobbySceneManager::Ins()->Tutorial_; }
+    // Waits for the circle to reach its anchor and taps it.
+    void TapCircle() {
+        runner_.Seconds(0.6);
+        taps_.Tap(*Lobby().circleImg);
+    }
+};
+
 // The lobby after the second level was won, with the tutorial not finished: the shop sequence runs.
-class ShopSequence : public lobby_test::LobbyFixture {
+class ShopSequence : public LobbyTutorial {
 protected:
     void SetUp() override {
         Boot();
@@ -152,12 +163,6 @@ protected:
         player.CoinsNum(500);  // as after the two first wins
         ShownDialogs::Clear();
         ReloadLobby();
-    }
-    static Tutorial& Lobby() { return *LobbySceneManager::Ins()->Tutorial_; }
-    // Waits for the circle to reach its anchor and taps it.
-    void TapCircle() {
-        runner_.Seconds(0.6);
-        taps_.Tap(*Lobby().circleImg);
     }
 };
 
@@ -306,7 +311,7 @@ TEST_F(KitchenSequence, FiveCircleTapsServeTheFirstOrderAndEndTheGuidance) {
 namespace {
 
 // The lobby after the first level was won, with the tutorial not finished: the lobby sequence runs.
-class LobbySequence : public lobby_test::LobbyFixture {
+class LobbySequence : public LobbyTutorial {
 protected:
     void Enter(int stamina) {
         Boot();
@@ -318,11 +323,6 @@ protected:
         player.SetLevelIndex(102, 0);
         player.StaminaNum(stamina);
         ReloadLobby();
-    }
-    static Tutorial& Lobby() { return *LobbySceneManager::Ins()->Tutorial_; }
-    void TapCircle() {
-        runner_.Seconds(0.6);
-        taps_.Tap(*Lobby().circleImg);
     }
 };
 
